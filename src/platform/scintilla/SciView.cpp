@@ -2,6 +2,7 @@
 
 #include "platform/scintilla/HiddenLines.h"
 #include "platform/scintilla/PaintGuard.h"
+#include "platform/scintilla/ScrollBarShowing.h"
 
 #include <QAccessibleWidget>
 #include <QDropEvent>
@@ -97,6 +98,7 @@ SciView::SciView(QWidget* parent) : QsciScintillaBase(parent), viewId_(nextViewI
                 changed(position, modificationType, linesAdded);
             });
     installPlainAccessibility();
+    LayOutScrollBarsOnlyToShowOrHide(this);
 }
 
 // Scintilla draws only the region asked for. A paint whose styling or
