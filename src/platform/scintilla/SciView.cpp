@@ -2,7 +2,9 @@
 
 #include "platform/scintilla/HiddenLines.h"
 #include "platform/scintilla/PaintGuard.h"
+#include "platform/scintilla/ScrollBarPainting.h"
 #include "platform/scintilla/ScrollBarShowing.h"
+#include "platform/scintilla/ThreadedFill.h"
 
 #include <QAccessibleWidget>
 #include <QDropEvent>
@@ -13,12 +15,8 @@
 #include <functional>
 
 namespace {
-// Qt's raster engine hands a patterned fill of this many rows or more to its
-// thread pool, which costs ten times the fill itself; Scintilla fills the
-// fold margin with its pattern from the top of the view to the bottom, so a
-// paint of the whole view paints the margins in bands below it.
-constexpr int kThreadedFillRows = 96;
-constexpr int kMarginBandRows = kThreadedFillRows - 1;
+// Scintilla fills the fold margin with its pattern from the top of the view
+// to the bottom, so a paint of the whole view paints the margins in bands.
 constexpr int kLastMargin = 4;
 
 // Of two marker lines found searching one way, the nearer; -1 for none.
@@ -99,6 +97,7 @@ SciView::SciView(QWidget* parent) : QsciScintillaBase(parent), viewId_(nextViewI
             });
     installPlainAccessibility();
     LayOutScrollBarsOnlyToShowOrHide(this);
+    PaintScrollBarsInBands(this);
 }
 
 // Scintilla draws only the region asked for. A paint whose styling or
@@ -123,7 +122,7 @@ void SciView::paintEvent(QPaintEvent* event) {
     }
     platform::PaintScope painting;
     const QRect area = event->rect();
-    const int marginsRight = area.height() < kThreadedFillRows ? 0 : marginsWidth();
+    const int marginsRight = area.height() < kThreadedFillSpans ? 0 : marginsWidth();
     if (area.left() >= marginsRight) {
         QsciScintillaBase::paintEvent(event);
         return;
@@ -134,8 +133,8 @@ void SciView::paintEvent(QPaintEvent* event) {
         QPaintEvent text(area.adjusted(marginsRight - area.left(), 0, 0, 0));
         QsciScintillaBase::paintEvent(&text);
     }
-    for (int top = area.top(); top <= area.bottom(); top += kMarginBandRows) {
-        QPaintEvent band(QRect(area.left(), top, marginsRight - area.left(), std::min(kMarginBandRows, area.bottom() - top + 1)));
+    for (int top = area.top(); top <= area.bottom(); top += kUnthreadedBand) {
+        QPaintEvent band(QRect(area.left(), top, marginsRight - area.left(), std::min(kUnthreadedBand, area.bottom() - top + 1)));
         QsciScintillaBase::paintEvent(&band);
     }
 }

@@ -1,0 +1,63 @@
+#include "platform/scintilla/ScrollBarPainting.h"
+#include "platform/scintilla/ThreadedFill.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+int colours(const QImage& image) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+bool nearlyAlike(QRgb a, QRgb b) {
+    constexpr int kShade = 24;
+    return std::abs(qRed(a) - qRed(b)) <= kShade && std::abs(qGreen(a) - qGreen(b)) <= kShade &&
+           std::abs(qBlue(a) - qBlue(b)) <= kShade;
+}
+
+}
+
+// A band cuts the style's translucent outlines, whose corners it then shades
+// once more: a few such pixels may differ, slightly, and nothing else.
+TEST(ScrollBarPaintingTest, ABarPaintedInBandsLooksAsTheStyleDrawsItWhole) {
+    QScrollArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.resize(5 * kThreadedFillSpans + 7, 4 * kThreadedFillSpans + 3);
+    PaintScrollBarsInBands(&area);
+    area.show();
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
+        SCOPED_TRACE(bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical");
+        bar->setRange(0, 1000);
+        bar->setPageStep(150);
+        bar->setValue(420);
+        const QImage banded = bar->grab().toImage();
+        QStyle* ownStyle = bar->style();
+        bar->setStyle(QApplication::style());
+        const QImage whole = bar->grab().toImage();
+        bar->setStyle(ownStyle);
+        ASSERT_EQ(banded.size(), whole.size());
+        EXPECT_GT(colours(whole), 2);
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (banded.pixel(x, y) != whole.pixel(x, y)) {
+                    ++differing;
+                    EXPECT_TRUE(nearlyAlike(banded.pixel(x, y), whole.pixel(x, y))) << "at " << x << "," << y;
+                }
+        EXPECT_LE(differing, 4);
+    }
+}
