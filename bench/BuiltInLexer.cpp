@@ -26,4 +26,8 @@ void UseBuiltInLexer(SciView& view, const QByteArray& keywords) {
     const SciHandle handle(&view);
     SciDirect(handle, QsciScintillaBase::SCI_SETLEXERLANGUAGE, 0, reinterpret_cast<sptr_t>("blitzbasic"));
     SciDirect(handle, QsciScintillaBase::SCI_SETKEYWORDS, 0, reinterpret_cast<sptr_t>(keywords.constData()));
+    // Nothing listens to the view's changes. Told of them, the component
+    // counts the characters from the top to each one for assistive
+    // technology: a key at the end of a long file would cost it that much more.
+    SciDirect(handle, QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
 }

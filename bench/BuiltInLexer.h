@@ -9,5 +9,6 @@ class SciView;
 
 // The keyword set of the lexer, in its lower case, from a keyword listing.
 QByteArray LexerKeywords(const QString& listing);
-// The view colours itself with the lexer and these keywords from now on.
+// The view colours itself with the lexer and these keywords from now on,
+// and tells of no change.
 void UseBuiltInLexer(SciView& view, const QByteArray& keywords);
