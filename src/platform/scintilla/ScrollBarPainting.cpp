@@ -16,10 +16,20 @@
 
 namespace {
 
+// How far along the bar a band reaches, in the widget's pixels; a fill
+// counts the device's. The slider's outline gives a span for each pixel of
+// an edge that runs along the band and of an end that crosses it, in one
+// fill; along a horizontal bar its top and bottom edges share that fill.
+int bandLength(const QRect& bar, bool horizontal, qreal ratio) {
+    const qreal thickness = (horizontal ? bar.height() : bar.width()) * ratio;
+    const qreal spans = (kUnthreadedBand - thickness) / (horizontal ? 2 : 1);
+    return std::max(1, static_cast<int>(spans / ratio));
+}
+
 // The band of the bar that starts that far along it.
-QRect bandOf(const QRect& bar, bool horizontal, int from) {
+QRect bandOf(const QRect& bar, bool horizontal, int from, int band) {
     const int length = horizontal ? bar.width() : bar.height();
-    const int extent = std::min(kUnthreadedBand, length - from);
+    const int extent = std::min(band, length - from);
     return horizontal ? QRect(bar.x() + from, bar.y(), extent, bar.height())
                       : QRect(bar.x(), bar.y() + from, bar.width(), extent);
 }
@@ -35,15 +45,16 @@ public:
         const QRect area = option->rect;
         const bool horizontal = bar && bar->orientation == Qt::Horizontal;
         const int length = horizontal ? area.width() : area.height();
-        if (control != CC_ScrollBar || !bar || length < kThreadedFillSpans) {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const int bandReach = bandLength(area, horizontal, ratio);
+        if (control != CC_ScrollBar || !bar || length <= bandReach) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
         // Each band is drawn apart, on an image of its own: the style may set
         // clips of its own, which would undo a clip of the band on the painter.
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        for (int from = 0; from < length; from += kUnthreadedBand) {
-            const QRect band = bandOf(area, horizontal, from);
+        for (int from = 0; from < length; from += bandReach) {
+            const QRect band = bandOf(area, horizontal, from, bandReach);
             QImage image(band.size() * ratio, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::transparent);

@@ -2,6 +2,8 @@
 #include "platform/scintilla/ThreadedFill.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QScrollArea>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,50 @@ bool nearlyAlike(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= kShade;
 }
 
+// The time each of Qt's pooled threads has run so far, by thread.
+std::map<QString, qlonglong> pooledThreadTimes() {
+    std::map<QString, qlonglong> times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        QFile run(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "Thread (pooled)" ||
+            !run.open(QIODevice::ReadOnly))
+            continue;
+        times[task] = run.readAll().split(' ').value(0).toLongLong();
+    }
+    return times;
+}
+
+}
+
+// A fill of many spans would go to Qt's thread pool, whose hand-off costs
+// more than the fill. A long slider has the longest outline a bar draws;
+// what the style draws once and keeps is drawn before.
+TEST(ScrollBarPaintingTest, NoFillOfABarGoesToAnotherThread) {
+    QScrollArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.resize(1000, 800);
+    PaintScrollBarsInBands(&area);
+    area.show();
+    const std::vector<QScrollBar*> bars{area.horizontalScrollBar(), area.verticalScrollBar()};
+    for (QScrollBar* bar : bars) {
+        bar->setRange(0, 100);
+        bar->setPageStep(900);
+        bar->grab();
+    }
+    const std::map<QString, qlonglong> before = pooledThreadTimes();
+    for (QScrollBar* bar : bars) {
+        for (int value = 0; value <= 100; value += 10) {
+            bar->setValue(value);
+            bar->grab();
+        }
+    }
+    for (const auto& [thread, ran] : pooledThreadTimes()) {
+        const auto earlier = before.find(thread);
+        EXPECT_TRUE(earlier != before.end() && earlier->second == ran) << "pooled thread " << thread.toStdString();
+    }
 }
 
 // A band cuts the style's translucent outlines, whose corners it then shades
