@@ -32,6 +32,18 @@ bool nearlyAlike(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= kShade;
 }
 
+// A shown area of that size whose two bars paint in bands.
+struct BandedArea {
+    explicit BandedArea(QSize size) {
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area.resize(size);
+        PaintScrollBarsInBands(&area);
+        area.show();
+    }
+    QScrollArea area;
+};
+
 // The time each of Qt's pooled threads has run so far, by thread.
 std::map<QString, qlonglong> pooledThreadTimes() {
     std::map<QString, qlonglong> times;
@@ -53,12 +65,8 @@ std::map<QString, qlonglong> pooledThreadTimes() {
 // more than the fill. A long slider has the longest outline a bar draws;
 // what the style draws once and keeps is drawn before.
 TEST(ScrollBarPaintingTest, NoFillOfABarGoesToAnotherThread) {
-    QScrollArea area;
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area.resize(1000, 800);
-    PaintScrollBarsInBands(&area);
-    area.show();
+    BandedArea banded(QSize(1000, 800));
+    QScrollArea& area = banded.area;
     const std::vector<QScrollBar*> bars{area.horizontalScrollBar(), area.verticalScrollBar()};
     for (QScrollBar* bar : bars) {
         bar->setRange(0, 100);
@@ -81,12 +89,8 @@ TEST(ScrollBarPaintingTest, NoFillOfABarGoesToAnotherThread) {
 // A band cuts the style's translucent outlines, whose corners it then shades
 // once more: a few such pixels may differ, slightly, and nothing else.
 TEST(ScrollBarPaintingTest, ABarPaintedInBandsLooksAsTheStyleDrawsItWhole) {
-    QScrollArea area;
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area.resize(5 * kThreadedFillSpans + 7, 4 * kThreadedFillSpans + 3);
-    PaintScrollBarsInBands(&area);
-    area.show();
+    BandedArea banded(QSize(5 * kThreadedFillSpans + 7, 4 * kThreadedFillSpans + 3));
+    QScrollArea& area = banded.area;
     for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
         SCOPED_TRACE(bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical");
         bar->setRange(0, 1000);
