@@ -113,7 +113,7 @@ void clsHash::SetSize(int HashSize, int ListSize, int ChunkSize) {
 void clsHash::allocate() {
     chains_.assign(1, Chain{});
     if (hashSize_ == 1)
-        byMarker_ = std::make_unique<std::unordered_multimap<MarkerKey, int, MarkerKeyHash>>();
+        byMarker_ = std::make_unique<MarkerSlotIndex>();
     slots_.reserve(static_cast<size_t>(listSize_));
     grow(listSize_);
 }
@@ -158,15 +158,13 @@ int clsHash::findOnLine(const QString& upperKey, int line, const SciHandle& SciW
     const size_t keyHash = KeyHash(upperKey);
     int found = 0;
     for (const int handle : handles) {
-        const auto [first, last] = byMarker_->equal_range(MarkerKey{SciWndData.id(), handle});
-        for (auto anchored = first; anchored != last; ++anchored) {
-            const int slot = anchored->second;
+        byMarker_->forEachSlot(SciWndData.id(), handle, [&](int slot) {
             const Slot& s = slotAt(slot);
             ++examined_;
             if (s.keyHash == keyHash && s.keyIs(upperKey) && matches(*s.record)
                 && (!found || s.order > slotAt(found).order))
                 found = slot;
-        }
+        });
     }
     return found;
 }
@@ -188,13 +186,7 @@ void clsHash::forgetMarker(int slot) {
     const CodeRecordPtr& record = slotAt(slot).record;
     if (!record || !byMarker_)
         return;
-    const auto [first, last] = byMarker_->equal_range(MarkerKey{record->SciWndData.id(), record->Handle});
-    for (auto anchored = first; anchored != last; ++anchored) {
-        if (anchored->second == slot) {
-            byMarker_->erase(anchored);
-            return;
-        }
-    }
+    byMarker_->erase(record->SciWndData.id(), record->Handle, slot);
 }
 
 int clsHash::firstSlot(int chain, const QString& upperKey, size_t keyHash) const {
@@ -298,6 +290,10 @@ void clsHash::unlink(int bucket, int slot) {
     if (spread())
         forgetName(slot);
     forgetMarker(slot);
+    detach(bucket, slot);
+}
+
+void clsHash::detach(int bucket, int slot) {
     Slot& s = slotAt(slot);
     Chain& chain = chains_[static_cast<size_t>(bucket)];
     if (s.previous)
@@ -371,7 +367,7 @@ void clsHash::Add(const QString& key, CodeRecordPtr record) {
     s.order = ++added_;
     ++count_;
     if (s.record && byMarker_)
-        byMarker_->emplace(MarkerKey{s.record->SciWndData.id(), s.record->Handle}, slot);
+        byMarker_->insert(s.record->SciWndData.id(), s.record->Handle, slot);
     link(static_cast<size_t>(chainOf(HashCode(upper))), slot);
     if (spread())
         indexName(slot);
@@ -397,14 +393,19 @@ void clsHash::spreadOut() {
     for (int slot = chains_.front().head; slot; slot = slotAt(slot).next)
         added.push_back(slot);
     chains_.assign(static_cast<size_t>(hashSize_), Chain{});
-    byMarker_ = std::make_unique<std::unordered_multimap<MarkerKey, int, MarkerKeyHash>>();
-    for (const int slot : added) {
-        const Slot& s = slotAt(slot);
-        if (s.record)
-            byMarker_->emplace(MarkerKey{s.record->SciWndData.id(), s.record->Handle}, slot);
-        link(static_cast<size_t>(bucketOf(s.bucketCode())), slot);
-    }
+    for (const int slot : added)
+        link(static_cast<size_t>(bucketOf(slotAt(slot).bucketCode())), slot);
+    indexMarkers();
     indexNames(std::bit_ceil(static_cast<size_t>(count_) * 2));
+}
+
+void clsHash::indexMarkers() {
+    byMarker_ = std::make_unique<MarkerSlotIndex>();
+    byMarker_->reserve(static_cast<size_t>(count_));
+    for (const Chain& chain : chains_)
+        for (int slot = chain.head; slot; slot = slotAt(slot).next)
+            if (const CodeRecordPtr& record = slotAt(slot).record)
+                byMarker_->insert(record->SciWndData.id(), record->Handle, slot);
 }
 
 CodeRecordPtr clsHash::ItemHash(const QString& key) const {
@@ -452,16 +453,22 @@ void clsHash::RemovePoHandle(const QString& key, int Handle) {
     }
 }
 
+// A document's records go together (it closes, or its whole text is
+// replaced). They are visited in the order of their slots, which is near the
+// order they were allocated in, rather than chain by chain; and the indexes
+// are built again from the records that stay rather than mended one removal
+// at a time. Visited from the last slot, they leave the free list in order.
 void clsHash::RemoveFromView(const SciHandle& SciWndData) {
-    for (size_t bucket = 0; bucket < chains_.size(); ++bucket) {
-        for (int slot = chains_[bucket].head; slot;) {
-            const int next = slotAt(slot).next;
-            const CodeRecordPtr& record = slotAt(slot).record;
-            if (record && record->SciWndData == SciWndData)
-                unlink(int(bucket), slot);
-            slot = next;
-        }
+    const int before = count_;
+    for (int slot = static_cast<int>(slots_.size()); slot >= 1; --slot) {
+        const Slot& s = slotAt(slot);
+        if (s.record && s.record->SciWndData == SciWndData)
+            detach(chainOf(s.bucketCode()), slot);
     }
+    if (count_ == before || !spread())
+        return;
+    indexMarkers();
+    indexNames(firstOfName_.size());
 }
 
 void clsHash::RemoveAll() {

@@ -2,6 +2,7 @@
 
 #include "platform/BlockPool.h"
 #include "foundation/CodeRecord.h"
+#include "foundation/MarkerSlotIndex.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // Bucket code of an upper-cased name: the sum of its first (length mod 22)
@@ -109,20 +109,6 @@ private:
         QString upperKey() const;
     };
 
-    // A document's marker handle: the records anchored to one marker.
-    struct MarkerKey {
-        long view = 0;
-        int handle = 0;
-        bool operator==(const MarkerKey&) const = default;
-    };
-    // A document numbers its handles upwards, so consecutive handles take
-    // consecutive buckets and an insert seldom walks a chain of older ones.
-    struct MarkerKeyHash {
-        size_t operator()(const MarkerKey& k) const {
-            return static_cast<size_t>(k.view) * 1000003u + static_cast<size_t>(static_cast<unsigned>(k.handle));
-        }
-    };
-
     static constexpr int kCompactRecords = 8;
 
     void allocate();
@@ -147,6 +133,8 @@ private:
     int findOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, Matches matches) const;
     void grow(int added);
     void unlink(int bucket, int slot);
+    // Takes the slot out of its chain onto the free list, leaving the indexes as they are.
+    void detach(int bucket, int slot);
     // The first slot of the name in that chain, as a walk down it finds it.
     int firstSlot(int chain, const QString& upperKey, size_t keyHash) const;
     // The same in the chain of the name's own bucket code.
@@ -167,6 +155,7 @@ private:
     // Twice the places, for the same names.
     void widenNameIndex();
     void forgetMarker(int slot);
+    void indexMarkers();
 
     // A bucket's chain of slots; its last slot is kept so that adding does not walk it.
     struct Chain {
@@ -186,7 +175,7 @@ private:
     // lookup by line asks the document for the line's markers instead of
     // asking every record of the name for its line.
     // Only a spread table keeps one.
-    std::unique_ptr<std::unordered_multimap<MarkerKey, int, MarkerKeyHash>> byMarker_;
+    std::unique_ptr<MarkerSlotIndex> byMarker_;
     // A spread table's first slot of each name, by the name's KeyHash, 0 for
     // an empty place: the bucket code sums characters, so names that differ
     // by a digit share a few long chains, and a lookup would walk them.

@@ -361,3 +361,39 @@ TEST_F(Hash, ALookupFindsTheFirstRecordOfANameLeftAfterAddsAndRemovals) {
         EXPECT_EQ(table->Count(), int(live.size()));
     }
 }
+
+// Closing one document takes its records at once; the other's are found by
+// name and by line as before, and go one by one.
+TEST_F(Hash, AfterOneDocumentsRecordsGoTheOthersAreFoundAndRemovedByLine) {
+    const QByteArray text = QByteArray("x\r\n").repeated(30);
+    Document closed(true);
+    Document kept(true);
+    for (Document* doc : {&closed, &kept})
+        doc->view.send(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uptr_t>(text.size()), reinterpret_cast<sptr_t>(text.constData()));
+    const SciHandle closedH(&closed.view);
+    const SciHandle keptH(&kept.view);
+    clsHash table;
+    std::vector<CodeRecordPtr> keptRecords;
+    for (int line = 0; line < 30; ++line) {
+        const QString name = QStringLiteral("name%1").arg(line % 4);
+        table.Add(name, record(name, closed.mark(line), &closed.view));
+        keptRecords.push_back(record(name, kept.mark(line), &kept.view));
+        table.Add(name, keptRecords.back());
+    }
+    table.RemoveFromView(closedH);
+    ASSERT_EQ(table.Count(), 30);
+    EXPECT_EQ(table.ItemHash("NAME1"), keptRecords[1]);
+    for (int line = 0; line < 30; ++line) {
+        EXPECT_EQ(table.ItemHandle(keptRecords[size_t(line)]->Ime, line, keptH), keptRecords[size_t(line)]) << line;
+        EXPECT_EQ(table.ItemHandle(keptRecords[size_t(line)]->Ime, line, closedH), nullptr) << line;
+    }
+    for (int line = 29; line >= 0; --line)
+        EXPECT_TRUE(table.Remove(keptRecords[size_t(line)]->Ime, line, keptH)) << line;
+    EXPECT_EQ(table.Count(), 0);
+    // The slots are taken again: none answers for the closed document's lines.
+    for (int line = 0; line < 60; ++line)
+        table.Add("name0", record("name0", kept.mark(line % 30), &kept.view));
+    for (int line = 0; line < 30; ++line)
+        EXPECT_EQ(table.ItemHandle("NAME0", line, closedH), nullptr) << line;
+    EXPECT_EQ(errorLogSize(), 0);
+}
