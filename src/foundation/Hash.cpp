@@ -468,7 +468,7 @@ void clsHash::RemoveFromView(const SciHandle& SciWndData) {
     if (count_ == before || !spread())
         return;
     indexMarkers();
-    indexNames(firstOfName_.size());
+    indexNames(std::bit_ceil(static_cast<size_t>(count_) * 2));
 }
 
 void clsHash::RemoveAll() {
