@@ -80,3 +80,15 @@ TEST_F(CodeExplorerPanelDisplay, TheIncludesListOffersToOpenAnIncludeWithTheRigh
     const QStringList menu = popupAfter([&] { display::rightClick(*includes->viewport(), rowPoint(includes, QStringLiteral("lib.bb"))); });
     EXPECT_EQ(menu, QStringList{QStringLiteral("Open in Korvo")});
 }
+
+TEST_F(CodeExplorerPanelDisplay, DeletingTheWholeTextEmptiesTheFunctionsList) {
+    QTreeWidget* functions = list("lvFunctions");
+    ASSERT_TRUE(functions);
+    ASSERT_TRUE(display::waitFor([functions] { return row(functions, QStringLiteral("Beta")) != nullptr; }));
+    ASSERT_TRUE(display::click(*gActiveDoc->Sci->viewport()));
+    display::keyChord(QStringLiteral("ctrl+a"));
+    display::keyChord(QStringLiteral("Delete"));
+    ASSERT_TRUE(display::waitFor([] { return gActiveDoc->Sci->send(QsciScintillaBase::SCI_GETLENGTH) == 0; }));
+    EXPECT_TRUE(display::waitFor([functions] { return !row(functions, QStringLiteral("Alpha")) && !row(functions, QStringLiteral("Beta")); }));
+    shot();
+}

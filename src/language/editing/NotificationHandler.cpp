@@ -212,12 +212,16 @@ void cSubclass::styleNeeded() {
         }
         EndLightColouringWalk();
     }
-    if (gConstructsChanged) {
-        gConstructsChanged = false;
-        platform::host().refreshCodeExplorer();
-        if (!gActiveDoc->SingleFile)
-            RefreshOtherDocuments();
-    }
+    showChangedConstructs();
+}
+
+void cSubclass::showChangedConstructs() {
+    if (!gConstructsChanged)
+        return;
+    gConstructsChanged = false;
+    platform::host().refreshCodeExplorer();
+    if (!gActiveDoc->SingleFile)
+        RefreshOtherDocuments();
 }
 
 void cSubclass::charAdded(int ch) {
@@ -268,6 +272,8 @@ void cSubclass::painted() {
         mJustActivated = false;
         platform::host().refreshCodeExplorer();
     }
+    // An empty document has nothing to style, so no request for styling shows what its last parse changed.
+    showChangedConstructs();
     // Back to the start, so that Scintilla asks for styling before the next paint.
     SciStartStyling(std::min<sptr_t>(1, SciGetLength()), 255);
     const long caret = SciGetCurrentPos();

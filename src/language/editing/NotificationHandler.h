@@ -59,6 +59,8 @@ private:
     void activated(frmDoc* doc);
     void handleNotification(const SciNotification& scn);
     void styleNeeded();
+    // The code explorer and the other documents follow what the parses since the last call changed.
+    void showChangedConstructs();
     void charAdded(int ch);
     void modified(const SciNotification& scn);
     void beforeDeletion(long startLine, long endLine, const SciNotification& scn);
