@@ -1,4 +1,5 @@
 #include "foundation/Hash.h"
+#include "foundation/LinearProbing.h"
 #include "foundation/UpperKey.h"
 
 #include "platform/scintilla/SciDirectCalls.h"
@@ -263,7 +264,7 @@ void clsHash::widenNameIndex() {
 
 void clsHash::forgetName(int slot) {
     const Slot& s = slotAt(slot);
-    size_t hole = namePlace(s);
+    const size_t hole = namePlace(s);
     if (firstOfName_[hole] != slot)
         return;
     for (int next = s.next; next; next = slotAt(next).next) {
@@ -273,16 +274,8 @@ void clsHash::forgetName(int slot) {
             return;
         }
     }
-    // Linear probing: names placed past the hole that may sit nearer their own place move back into it.
-    const size_t mask = firstOfName_.size() - 1;
-    for (size_t place = (hole + 1) & mask; firstOfName_[place]; place = (place + 1) & mask) {
-        const size_t home = slotAt(firstOfName_[place]).keyHash & mask;
-        if (((place - home) & mask) >= ((place - hole) & mask)) {
-            firstOfName_[hole] = firstOfName_[place];
-            hole = place;
-        }
-    }
-    firstOfName_[hole] = 0;
+    EmptyProbedPlace(firstOfName_, hole, [](int named) { return named != 0; },
+                     [this](int named) { return slotAt(named).keyHash; }, 0);
     --names_;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/MarkerSlotIndex.h"
 
+#include "foundation/LinearProbing.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -42,14 +44,7 @@ void MarkerSlotIndex::erase(long view, int handle, int slot) {
         hole = (hole + 1) & mask;
     if (!entries_[hole].slot)
         return;
-    // Linear probing: entries placed past the hole that may sit nearer their own place move back into it.
-    for (std::size_t at = (hole + 1) & mask; entries_[at].slot; at = (at + 1) & mask) {
-        const std::size_t own = home(entries_[at].view, entries_[at].handle) & mask;
-        if (((at - own) & mask) >= ((at - hole) & mask)) {
-            entries_[hole] = entries_[at];
-            hole = at;
-        }
-    }
-    entries_[hole] = Entry{};
+    EmptyProbedPlace(entries_, hole, [](const Entry& entry) { return entry.slot != 0; },
+                     [](const Entry& entry) { return home(entry.view, entry.handle); }, Entry{});
     --used_;
 }
