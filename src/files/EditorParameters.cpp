@@ -81,14 +81,17 @@ std::optional<EditorParametersBlock> FindEditorParameters(const QByteArray& text
     if (header < 0)
         return std::nullopt;
     EditorParametersBlock block;
+    qsizetype next = 0;
+    block.end = header + lineAt(text, header, next).size();
+    // The block's line ends are all of one kind: after a header line ending
+    // in LF alone, a CR before the header is the text's own last line end.
+    const bool lfBlock = block.end < text.size() && text[block.end] == '\n';
     block.first = header;
-    if (header >= 2 && text[header - 2] == '\r')
+    if (header >= 2 && text[header - 2] == '\r' && !lfBlock)
         block.first = header - 2;
     else if (header >= 1)
         block.first = header - 1;
 
-    qsizetype next = 0;
-    block.end = header + lineAt(text, header, next).size();
     while (next < text.size()) {
         qsizetype after = 0;
         const QByteArray line = lineAt(text, next, after);

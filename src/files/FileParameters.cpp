@@ -87,8 +87,11 @@ void CheckFileParameters() {
         SciSetTargetStart(block->first);
         SciSetTargetEnd(block->end);
         SciReplaceTarget(0, QByteArray());
-        if (wholeFirstLine)
-            Parseline(int(firstLine), false);
+        // A block that began between the CR and LF of a line end leaves an
+        // empty last line behind the CR, made of block lines unparsed above.
+        const long lineAfter = long(SciLineFromPosition(block->first));
+        if (wholeFirstLine || lineAfter > firstLine)
+            Parseline(int(lineAfter), false);
     } catch (...) {
         SetErrorLog(QStringLiteral("CheckFileParameters"), QStringLiteral("Mod_File"));
     }

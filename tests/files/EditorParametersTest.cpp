@@ -85,6 +85,12 @@ TEST(EditorParameters, EdgesOfTheBlock) {
     EXPECT_FALSE(FindEditorParameters("Print 1\n;~Korvo Editor Param"));
     EXPECT_FALSE(FindEditorParameters("Print 1\n;~Korvo_Editor Parameters:"));
 
+    // A text ending in a lone CR after LF lines keeps it before an LF block.
+    text = QByteArray("Global a\nGlobal b\r") + "\n;~Korvo Editor Parameters:\n;~C#X";
+    block = FindEditorParameters(text);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(text.left(block->first), "Global a\nGlobal b\r");
+
     // At the very start of the text, with no line end before it.
     block = FindEditorParameters(";~Korvo Editor Parameters:\r\n;~C#X");
     ASSERT_TRUE(block);

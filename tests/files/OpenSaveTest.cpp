@@ -116,6 +116,20 @@ TEST_F(OpenSaveTest, LineEndsAreKeptByTheParameterBlock) {
     EXPECT_EQ(readAll(homeFile("crlf.bb")), program() + "\r\n\r\n;~Korvo Editor Parameters:\r\n;~C#Blitz");
 }
 
+// The block after LF lines is joined by LF; a lone CR ending the text then
+// stands between the CR and LF of one line end, with an empty line after it.
+TEST_F(OpenSaveTest, AnEmptyLastLineAfterALoneCrIsParsedWhenReopened) {
+    const QByteArray text = "Global a\nGlobal b\r";
+    frmDoc* doc = open(QStringLiteral("cr.bb"), text);
+    ASSERT_TRUE(doc);
+    const int lastLine = SciMarkerGet(2);
+    ASSERT_TRUE(SaveDocument(doc));
+    close(doc);
+    ASSERT_TRUE(OpenFile(homeFile("cr.bb")));
+    EXPECT_EQ(SciGetAllText(gActiveDoc->SciEdi_WndData), text);
+    EXPECT_EQ(SciMarkerGet(2), lastLine);
+}
+
 TEST_F(OpenSaveTest, EverySampleReSavedUnchangedKeepsItsLineEnds) {
     const QDir corpus(QStringLiteral(KORVO_CORPUS_DIR "/samples"));
     KORVO_NEED_CORPUS(corpus.exists(), "no corpus");
