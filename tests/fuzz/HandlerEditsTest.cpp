@@ -438,3 +438,10 @@ TEST_F(HandlerEditsTest, AHeaderBrokenAndMadeAgainAboveAClosingLineJustTyped) {
 TEST_F(HandlerEditsTest, AGlobalAfterAnEndTypeRespelledAsAFunctionOfThatName) {
     expectFreshModel({"x\r\nEnd Type Global b\r\nFunction END\r\n", {{Edit::Type, 1, 255, "x"}, {Edit::Leave}}});
 }
+
+// A lone CR and an LF meet or part around what is cut and put back: the
+// lines Scintilla keeps are not those the positions fall on.
+TEST_F(HandlerEditsTest, TextCutAndPutBackBetweenALoneCrAndAnLf) {
+    expectFreshModel({"Global a\rGlobal b\nx = 1\r\n", {{Edit::Cut, 1, 0, "", 8}, {Edit::Undo}, {Edit::Redo}}});
+    expectFreshModel({"Global a\rGlobal b\r", {{Edit::Paste, 2, 0, "\n\n"}, {Edit::Undo}}});
+}

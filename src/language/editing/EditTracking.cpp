@@ -58,6 +58,19 @@ void beginWaitForManyLines() {
     BeginWaitCursor();
 }
 
+// The line that takes in the lines a deletion removes. After a CR the
+// deletion's position alone does not tell it: a CR and an LF left on its
+// two sides become one line end on the CR's line, and an LF taken from
+// after a CR leaves the line after the CR.
+long firstLineChangedByDeletion(const SciNotification& scn) {
+    const long position = scn.position;
+    const bool afterCr = position > 0 && SciGetCharAt(position - 1) == '\r';
+    if (afterCr && SciGetCharAt(position + scn.length) == '\n')
+        return SciLineFromPosition(position - 1);
+    if (afterCr && SciGetCharAt(position) == '\n')
+        return SciLineFromPosition(position) + 1;
+    return SciLineFromPosition(position);
+}
 
 }
 
@@ -115,7 +128,7 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
             mRecolorCaretLine = true;
         }
     } else {
-        beforeDeletionOfLines(startLine, endLine);
+        beforeDeletionOfLines(firstLineChangedByDeletion(scn), endLine);
     }
     if (scn.modificationType & S::SC_PERFORMED_USER) {
         gRecordPositionPending = true;
@@ -189,13 +202,13 @@ void cSubclass::beforeInsertion(long startLine, long endLine, const SciNotificat
     if (scn.modificationType & S::SC_PERFORMED_USER)
         gRecordPositionPending = true;
     mPendingInsertion = PendingInsertion{scn.position, scn.length, long(SciGetLineCount()),
-                                         scn.position == SciPositionFromLine(startLine)};
+                                         scn.position == SciPositionFromLine(startLine), startLine};
 }
 
 void cSubclass::afterInsertion() {
     const PendingInsertion insertion = *mPendingInsertion;
     mPendingInsertion.reset();
-    const long startLine = SciLineFromPosition(insertion.position);
+    const long startLine = insertion.line;
     const long linesAdded = SciGetLineCount() - insertion.linesBefore;
     if (linesAdded > 0) {
         if (linesAdded > kManyLines)

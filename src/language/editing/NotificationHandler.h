@@ -54,6 +54,10 @@ private:
         long length;
         long linesBefore;
         bool atLineStart;  // Scintilla then moves the line's markers down with its text
+        // The position's line before the insertion: text put between a CR
+        // and an LF leaves the position on the line below, and an LF put
+        // after a lone CR leaves it on the line above.
+        long line;
     };
 
     void activated(frmDoc* doc);
