@@ -445,3 +445,9 @@ TEST_F(HandlerEditsTest, TextCutAndPutBackBetweenALoneCrAndAnLf) {
     expectFreshModel({"Global a\rGlobal b\nx = 1\r\n", {{Edit::Cut, 1, 0, "", 8}, {Edit::Undo}, {Edit::Redo}}});
     expectFreshModel({"Global a\rGlobal b\r", {{Edit::Paste, 2, 0, "\n\n"}, {Edit::Undo}}});
 }
+
+// The use of a global alone on a line after a lone CR, respelled as the
+// global is declared once Enter has parted it from the rest of its line.
+TEST_F(HandlerEditsTest, ANameAloneAfterALoneCrRespelled) {
+    expectFreshModel({"Global g\rGlobal h\n", {{Edit::Enter, 1, 1}}});
+}

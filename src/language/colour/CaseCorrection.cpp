@@ -28,9 +28,13 @@ void FixTokenCase(const QString& Text, int i, int LineBase) {
     LightLineStyles().textWillChange();
     const OwnEdits ownEdits;
     SciSetUndoCollection(false);
+    // The new spelling goes in before the old goes out: a word alone
+    // between a lone CR and an LF, taken out first, would join the two into
+    // one line end, and its line would come back without its markers.
+    SciInsertText(LineBase + token.EndPos, Text);
     SciSetTargetStart(LineBase + token.StartPos);
     SciSetTargetEnd(LineBase + token.EndPos);
-    SciReplaceTarget(-1, Text);
+    SciReplaceTarget(0, QByteArray());
     SciSetUndoCollection(true);
     FollowRespelling(int(SciLineFromPosition(LineBase + token.StartPos)), token.StartPos, Text);
 }
