@@ -1,5 +1,6 @@
 #include "language/editing/AutoIndent.h"
 
+#include "editor/LineIndentation.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
 #include "editor/WaitCursor.h"
@@ -65,7 +66,7 @@ void reindentLine(long line) {
     if (counts.noIndent)
         return;
     gIndentLevel = std::max(1, gIndentLevel - counts.closers);
-    SciSetLineIndentation(line, (gIndentLevel - 1) * TabValue);
+    SetLineIndentationKeepingLines(line, (gIndentLevel - 1) * TabValue);
     gIndentLevel += counts.openers;
 }
 

@@ -1,6 +1,7 @@
 #include "language/editing/LineCommands.h"
 
 #include "editor/DocumentLineEnds.h"
+#include "editor/LineIndentation.h"
 #include "editor/SciWrappers.h"
 #include "editor/TargetRange.h"
 #include "editor/UndoGroups.h"
@@ -26,7 +27,7 @@ void shiftSelectedLines(int columns) {
     OwnEdits own;
     UndoActionScope undo;
     for (long line = range.first; line <= range.last; ++line)
-        SciSetLineIndentation(line, std::max(0L, long(SciGetLineIndentation(line)) + columns));
+        SetLineIndentationKeepingLines(line, std::max(0L, long(SciGetLineIndentation(line)) + columns));
 }
 
 void closeCompletionList() {

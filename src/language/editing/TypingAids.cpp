@@ -3,6 +3,7 @@
 #include "editor/CurrentView.h"
 #include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
+#include "editor/LineIndentation.h"
 #include "editor/SciWrappers.h"
 #include "editor/TargetRange.h"
 #include "editor/frmDoc.h"
@@ -121,7 +122,7 @@ void CopyIndentationToNewLine() {
     if (indent < 1)
         return;
     OwnEdits own;
-    SciSetLineIndentation(line, indent);
+    SetLineIndentationKeepingLines(line, indent);
     SciGotoPos(SciGetLineIndentPosition(line));
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/CurrentView.h"
 #include "editor/Folding.h"
+#include "editor/LineIndentation.h"
 #include "editor/frmDoc.h"
 #include "editor/SciWrappers.h"
 #include "foundation/errors/ErrorLog.h"
@@ -226,7 +227,7 @@ void ApplyIndentation(int Line, const BlockCounts& counts) {
     if (!counts.noIndent) {
         const long columns = static_cast<long>(gIndentLevel - 1) * TabValue;
         if (SciGetLineIndentation(Line) != columns)
-            SciSetLineIndentation(Line, columns);
+            SetLineIndentationKeepingLines(Line, columns);
     }
     const long caret = SciGetCurrentPos();
     if (SciLineFromPosition(caret) == Line) {

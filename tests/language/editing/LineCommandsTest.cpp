@@ -1,8 +1,10 @@
 #include "language/parser/ParsedDocuments.h"
 
+#include "editor/CurrentView.h"
 #include "editor/SciWrappers.h"
 #include "language/editing/AutoIndent.h"
 #include "language/editing/LineCommands.h"
+#include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/SettingsValues.h"
 
 using LineCommandsTest = ParsedDocumentsTest;
@@ -112,4 +114,21 @@ TEST_F(LineCommandsTest, AutoIndentLeavesCommentLinesAndKeepsTheCaret) {
     SciGotoPos(SciPositionFromLine(5));
     AutoindentCurrentFunction();
     EXPECT_EQ(indentations(), QList<int>({0, 2, 4, 0, 0, 4, 0}));
+}
+
+// A CR and an LF that meet make one line end: blanks alone between a lone
+// CR and an LF must never all be taken out at once.
+TEST_F(LineCommandsTest, ShiftingBlanksAloneBetweenALoneCrAndAnLfKeepsTheirLine) {
+    const QByteArray text = "Global a\r   \nGlobal b\r\n";
+    parse(text);
+    SciSetSel(0, SciGetLength());
+    UnindentSelectedLines();
+    EXPECT_EQ(SciGetAllText(gSciWndData), text);
+
+    SciSetSel(0, SciGetLength());
+    IndentSelectedLines();
+    EXPECT_EQ(SciGetLineCount(), 4);
+    EXPECT_EQ(SciGetLineIndentation(1), 7);
+    SciUndo();
+    EXPECT_EQ(SciGetAllText(gSciWndData), text);
 }
