@@ -451,3 +451,11 @@ TEST_F(HandlerEditsTest, TextCutAndPutBackBetweenALoneCrAndAnLf) {
 TEST_F(HandlerEditsTest, ANameAloneAfterALoneCrRespelled) {
     expectFreshModel({"Global g\rGlobal h\n", {{Edit::Enter, 1, 1}}});
 }
+
+// The blanks that come up after a deleted line break go, but not blanks
+// alone between a lone CR and an LF, whose line would go with them; and a
+// line of two characters ending in a lone CR is no line break.
+TEST_F(HandlerEditsTest, BlanksAloneBetweenALoneCrAndAnLfStayWhenALineBreakGoesBeforeThem) {
+    expectFreshModel({"EndIf\r\t\r\t\nLocal q\r\n", {{Edit::CutLine, 1, 0}, {Edit::Type, 0, 0, "x"}}});
+    expectFreshModel({"a\r\r\n   \nb\r\n", {{Edit::Backspace, 2, 0}, {Edit::Type, 0, 0, "x"}}});
+}

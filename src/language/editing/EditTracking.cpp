@@ -133,7 +133,8 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     if (scn.modificationType & S::SC_PERFORMED_USER) {
         gRecordPositionPending = true;
         // A line break deleted before an indented line: the blanks that come up after the caret go at the next update.
-        if (scn.length == 2 && endLine == startLine + 1 && SciGetLineIndentation(endLine) > 1) {
+        if (scn.length == 2 && SciGetCharAt(scn.position) == '\r' && SciGetCharAt(scn.position + 1) == '\n' &&
+            SciGetLineIndentation(endLine) > 1) {
             mJoinTrimPending = true;
             if (!gUndoGroupOpen) {
                 SciBeginUndoAction();
@@ -280,6 +281,10 @@ void cSubclass::updateUI() {
         long e = p;
         while (e < length && gIsBlank[SciGetCharAt(e)])
             ++e;
+        // Blanks alone between a lone CR and an LF stay: taken out, the two
+        // would become one line end and the line would go.
+        if (p > 0 && SciGetCharAt(p - 1) == '\r' && SciGetCharAt(e) == '\n')
+            e = p;
         OwnEdits own;
         SciSetTargetStart(p);
         SciSetTargetEnd(e);
