@@ -67,6 +67,19 @@ bool syncFolder(const QByteArray& folder) {
     return synced || fail(error);
 }
 
+// The temporary file's name: the target's with a random suffix, the
+// target's name cut where the whole would be longer than the folder allows,
+// so that a file of the longest name can still be replaced.
+QByteArray temporaryTemplate(const QByteArray& targetName, const QByteArray& folder) {
+    static constexpr qsizetype kSuffixSize = 7;
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype nameStart = targetName.lastIndexOf('/') + 1;
+    qsizetype nameSize = targetName.size() - nameStart;
+    if (longest > kSuffixSize && nameSize + kSuffixSize > longest)
+        nameSize = longest - kSuffixSize;
+    return targetName.left(nameStart + nameSize) + ".XXXXXX";
+}
+
 }
 
 bool writeFileBytesAtomically(const QString& path, const QByteArray& bytes) {
@@ -82,7 +95,7 @@ bool writeFileBytesAtomically(const QString& path, const QByteArray& bytes) {
             return fail(errno);
         mode = existing.st_mode & 07777;
     }
-    QByteArray temporary = targetName + ".XXXXXX";
+    QByteArray temporary = temporaryTemplate(targetName, folder);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
