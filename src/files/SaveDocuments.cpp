@@ -177,7 +177,7 @@ bool SaveDocumentAs(frmDoc* doc) {
     if (project && !project->SingleFile && refusedForProject(*project, *newPath, newName))
         return false;
     if (!writeDocument(*doc, *newPath, true)) {
-        ShowSaveFailure(doc->FullFilename);
+        ShowSaveFailure(*newPath);
         return false;
     }
 

@@ -329,6 +329,20 @@ TEST_F(OpenSaveTest, ALinkNamedForKorvoToWhatIsNoRegularFileIsReported) {
     EXPECT_TRUE(host.windows.isEmpty());
 }
 
+TEST_F(OpenSaveTest, AFailedSaveAsNamesThePathItCouldNotWrite) {
+    frmDoc* doc = open(QStringLiteral("a.bb"), "; a");
+    ASSERT_TRUE(doc);
+    platform::PromptAnswer answer;
+    answer.text = homeFile("gone/b.bb");
+    scriptAnswer(answer);
+    EXPECT_FALSE(SaveDocumentAs(doc));
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].title, "Document could not be saved !");
+    EXPECT_TRUE(prompts[1].text.startsWith("Could not save " + homeFile("gone/b.bb") + "\r\n"))
+        << prompts[1].text.toStdString();
+    EXPECT_EQ(doc->FullFilename, homeFile("a.bb"));
+}
+
 TEST_F(OpenSaveTest, UntitledDocumentsAreNumberedOnAfterOthersClose) {
     gEnumerateNewFiles = 1;
     NewFile();
