@@ -4,6 +4,7 @@
 #include "editor/DocumentWindows.h"
 #include "editor/SciWrappers.h"
 #include "files/Attributes.h"
+#include "files/DefaultExtension.h"
 #include "files/OpenDocuments.h"
 #include "files/Project.h"
 #include "files/ProjectLoading.h"
@@ -103,12 +104,13 @@ bool SaveWorkSpace(const QString& path) {
 
 void SaveWorkSpaceAs() {
     try {
-        std::optional<QString> path = platform::chooseSaveFile(QStringLiteral("Save Workspace As"), QString(), kFilter);
-        if (!path)
+        const std::optional<QString> chosen =
+            platform::chooseSaveFile(QStringLiteral("Save Workspace As"), QString(), kFilter);
+        if (!chosen)
             return;
-        if (GetExtension(*path).isEmpty())
-            *path += QStringLiteral(".kws");
-        SaveWorkSpace(*path);
+        const QString path = WithDefaultExtension(*chosen, QStringLiteral(".kws"));
+        if (MayReplaceNamedFile(*chosen, path))
+            SaveWorkSpace(path);
     } catch (...) {
         SetErrorLog(QStringLiteral("SaveWorkSpaceAs"), QStringLiteral("Mod_File"));
     }

@@ -343,6 +343,27 @@ TEST_F(OpenSaveTest, AFailedSaveAsNamesThePathItCouldNotWrite) {
     EXPECT_EQ(doc->FullFilename, homeFile("a.bb"));
 }
 
+TEST_F(OpenSaveTest, SavingAsANameWithoutExtensionAsksBeforeReplacingTheFileItNames) {
+    writeAll(homeFile("keep.bb"), "; mine");
+    frmDoc* doc = open(QStringLiteral("a.bb"), "; a");
+    ASSERT_TRUE(doc);
+    platform::PromptAnswer answer;
+    answer.text = homeFile("keep");
+    scriptAnswer(answer);
+    EXPECT_FALSE(SaveDocumentAs(doc));
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].text, homeFile("keep.bb") + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(prompts[1].buttons, platform::vbYesNo);
+    EXPECT_EQ(readAll(homeFile("keep.bb")), "; mine");
+    EXPECT_EQ(doc->FullFilename, homeFile("a.bb"));
+
+    scriptAnswer(answer);
+    scriptButton(platform::vbYes);
+    ASSERT_TRUE(SaveDocumentAs(doc));
+    EXPECT_EQ(doc->FullFilename, homeFile("keep.bb"));
+    EXPECT_TRUE(readAll(homeFile("keep.bb")).startsWith("; a"));
+}
+
 TEST_F(OpenSaveTest, UntitledDocumentsAreNumberedOnAfterOthersClose) {
     gEnumerateNewFiles = 1;
     NewFile();
