@@ -21,10 +21,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
 const QString kFilter = QStringLiteral("Workspaces (*.kws);;All Files (*)");
+
+// A workspace that names itself, or one that names it back, would load
+// without end; none ever names another, so none opens while one loads.
+bool gLoadingWorkspace = false;
 
 WorkspaceContent currentWorkspace() {
     WorkspaceContent content;
@@ -128,6 +133,11 @@ void OpenWorkspace() {
 
 bool LoadWorkSpace(const QString& path) {
     try {
+        if (gLoadingWorkspace) {
+            platform::MsgBox(QStringLiteral("A workspace cannot open another workspace:\r\n") + path,
+                             platform::vbExclamation);
+            return false;
+        }
         if (!QFileInfo(path).isFile()) {
             platform::MsgBox(QStringLiteral("No valid workspace file found !"), platform::vbExclamation);
             return false;
@@ -139,6 +149,7 @@ bool LoadWorkSpace(const QString& path) {
         }
         if (!platform::host().closeAllDocuments())
             return false;
+        const QScopedValueRollback loading(gLoadingWorkspace, true);
         openWorkspace(*content);
         return true;
     } catch (...) {
