@@ -67,6 +67,13 @@ bool syncFolder(const QByteArray& folder) {
     return synced || fail(error);
 }
 
+// The replaced file's owner and group stay, so that root saving a user's
+// file leaves it the user's. Whoever may not give a file away saves it as
+// their own, as before.
+void keepOwner(int fd, const struct stat& replaced) {
+    [[maybe_unused]] const int kept = ::fchown(fd, replaced.st_uid, replaced.st_gid);
+}
+
 // The temporary file's name: the target's with a random suffix, the
 // target's name cut where the whole would be longer than the folder allows,
 // so that a file of the longest name can still be replaced.
@@ -88,7 +95,8 @@ bool writeFileBytesAtomically(const QString& path, const QByteArray& bytes) {
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     mode_t mode = modeForNewFile();
     struct stat existing {};
-    if (::stat(targetName.constData(), &existing) == 0) {
+    const bool replacing = ::stat(targetName.constData(), &existing) == 0;
+    if (replacing) {
         if (S_ISDIR(existing.st_mode))
             return fail(EISDIR);
         if (::access(targetName.constData(), W_OK) != 0)
@@ -99,6 +107,8 @@ bool writeFileBytesAtomically(const QString& path, const QByteArray& bytes) {
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
+    if (replacing)
+        keepOwner(fd, existing);
     bool written = writeAll(fd, bytes) && (::fchmod(fd, mode) == 0 || fail(errno)) && (::fsync(fd) == 0 || fail(errno));
     if (::close(fd) != 0 && written)
         written = fail(errno);
