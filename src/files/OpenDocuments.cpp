@@ -153,6 +153,15 @@ void reportUnreadable(const QString& path) {
                      QStringLiteral("File Could Not Be Loaded!"));
 }
 
+// Opens a member again once closeForReload closed its window: one that
+// cannot be read is named, as a single file is, rather than just gone.
+bool reopenMember(ClsProject& project, const QString& path) {
+    if (OpenProjectsFile(project, path, false))
+        return true;
+    reportUnreadable(path);
+    return false;
+}
+
 // Sends project, workspace and other files where they go; true when the
 // path was such a file. A file the desktop might run as a program opens here
 // as text: Korvo never starts what it was asked to open.
@@ -241,7 +250,7 @@ bool OpenFile(const QString& requested, bool attachToExisting, bool snippet) {
         case OpenState::Handled: return false;
         case OpenState::Reload:
             if (memberProject)
-                return OpenProjectsFile(*memberProject, path, false);
+                return reopenMember(*memberProject, path);
             break;
         case OpenState::NotOpen: break;
         }
@@ -260,7 +269,7 @@ void ReloadDocument(frmDoc* doc) {
     const bool snippet = doc->IsSnippet;
     try {
         if (const ProjectPtr memberProject = closeForReload(doc, id))
-            OpenProjectsFile(*memberProject, path, false);
+            reopenMember(*memberProject, path);
         else
             openSingleFile(path, false, snippet);
     } catch (...) {

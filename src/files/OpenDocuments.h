@@ -25,7 +25,8 @@ bool OpenProjectsFile(ClsProject& project, const QString& path, bool attachToExi
 bool OpenProjectsFile(const QString& path, bool attachToExisting);
 
 // Closes the document's window and opens its file again from disk, in a new
-// window of the same project; its changes in Korvo are lost.
+// window of the same project; its changes in Korvo are lost. A file that
+// cannot be read is named in a message.
 void ReloadDocument(frmDoc* doc);
 
 // A new untitled document of its own project. Its window's key and its
