@@ -185,6 +185,34 @@ TEST_F(OpenSaveTest, NumberedBackupsRotateAndAnUnchangedDocumentGetsNone) {
     EXPECT_EQ(readAll(homeFile("main.bb.bak1")), "v2");
 }
 
+TEST_F(OpenSaveTest, ABackupTheDiskRefusesLeavesTheEarlierBackups) {
+    gBackupEnabled = 1;
+    gBackupBakIncrement = 2;
+    frmDoc* doc = open(QStringLiteral("main.bb"), QByteArray(64 * 1024, 'x'));
+    ASSERT_TRUE(doc);
+    writeAll(homeFile("main.bb.bak1"), "b1");
+    writeAll(homeFile("main.bb.bak2"), "b2");
+    doc->setDirty(true);
+
+    // The copy runs into a file size limit halfway.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved1 = SaveDocument(doc);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved1);
+    EXPECT_EQ(readAll(homeFile("main.bb.bak1")), "b1");
+    EXPECT_EQ(readAll(homeFile("main.bb.bak2")), "b2");
+    EXPECT_EQ(QDir(home()).entryList({"main.bb*"}, QDir::Files), (QStringList{"main.bb", "main.bb.bak1", "main.bb.bak2"}));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].title, "Backup failed");
+}
+
 TEST_F(OpenSaveTest, AFailedSaveKeepsTheOldBytesAndTheChangedMark) {
     frmDoc* doc = open(QStringLiteral("a.bb"), "old");
     ASSERT_TRUE(doc);
