@@ -146,19 +146,12 @@ OpenState checkAlreadyOpen(const QString& path, ProjectPtr& memberProject) {
     return OpenState::Reload;
 }
 
-// A missing file is named alone; any other failure says why it could not be read.
-void reportUnreadable(const QString& path) {
-    const QString what = PathExists(path) ? platform::fileReadFailure(path) : path;
-    platform::MsgBox(QStringLiteral("Could not load file:\r\n") + what, platform::vbCritical,
-                     QStringLiteral("File Could Not Be Loaded!"));
-}
-
 // Opens a member again once closeForReload closed its window: one that
 // cannot be read is named, as a single file is, rather than just gone.
 bool reopenMember(ClsProject& project, const QString& path) {
     if (OpenProjectsFile(project, path, false))
         return true;
-    reportUnreadable(path);
+    ReportUnreadableFile(path);
     return false;
 }
 
@@ -175,7 +168,7 @@ bool dispatchByExtension(const QString& path, const QString& requested) {
     if (!korvoFile)
         extension = GetExtension(path);
     if (korvoFile && PathExists(path) && !QFileInfo(path).isFile()) {
-        reportUnreadable(path);
+        ReportUnreadableFile(path);
         return true;
     }
     if (extension == QLatin1String(".KPF")) {
@@ -201,7 +194,7 @@ bool openSingleFile(const QString& path, bool attachToExisting, bool snippet) {
         WaitCursorScope hourglass;
         if (!loadText(*doc, path)) {
             delete doc;
-            reportUnreadable(path);
+            ReportUnreadableFile(path);
             return false;
         }
     }
@@ -226,6 +219,12 @@ bool openSingleFile(const QString& path, bool attachToExisting, bool snippet) {
     return true;
 }
 
+}
+
+void ReportUnreadableFile(const QString& path) {
+    const QString what = PathExists(path) ? platform::fileReadFailure(path) : path;
+    platform::MsgBox(QStringLiteral("Could not load file:\r\n") + what, platform::vbCritical,
+                     QStringLiteral("File Could Not Be Loaded!"));
 }
 
 frmDoc* DocumentOfWindow(const QString& keyOrId) {

@@ -37,5 +37,9 @@ void NewFile();
 // open projects), stops being active and goes. Its window is the caller's.
 void UnloadDocument(frmDoc* doc);
 
+// "Could not load file" naming a missing file, or else why the file could
+// not be read (critical, "File Could Not Be Loaded!").
+void ReportUnreadableFile(const QString& path);
+
 // The document a window (by key or ID) hosts; null for none or another form.
 frmDoc* DocumentOfWindow(const QString& keyOrId);
