@@ -68,7 +68,8 @@ bool prepareSource(BuildKind kind, QString& FileName) {
                          platform::vbExclamation | platform::vbOKOnly, QStringLiteral("Operation aborted"));
         return false;
     }
-    SaveProjectSources();
+    if (!SaveProjectSources())
+        return false;
     FileName = MemberDiskPath(project, *project.Files.Item(project.MainFile));
     return true;
 }
@@ -202,13 +203,18 @@ bool SaveProjectSources() {
         return true;
     const QPointer<frmDoc> active = gActiveDoc;
     platform::RedrawLock lock;
+    bool saved = true;
     for (frmDoc* doc : gActiveProject->Sources.NewEnum()) {
         if (!doc->Dirty())
             continue;
         showDocument(*doc);
-        SaveDocument(doc);
+        // The failure was shown; the sources after it are left as they are.
+        if (!SaveDocument(doc)) {
+            saved = false;
+            break;
+        }
     }
     if (active)
         showDocument(*active);
-    return true;
+    return saved;
 }

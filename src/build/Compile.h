@@ -14,5 +14,6 @@ void CheckForErrors(const QString& FileName);
 // Compiles into an executable that the user names.
 void CreateExe(const QString& FileName);
 // Saves every changed open document of the active project; the active
-// document stays active.
+// document stays active. False, after the message, at the first that could
+// not be saved.
 bool SaveProjectSources();

@@ -29,16 +29,16 @@ QString normalisedStoreFolder() {
 }
 
 // The copy is written as every file is, so a full disk never leaves a cut copy
-// that passes for the backup.
-bool replaceCopy(const QString& source, const QString& target) {
+// that passes for the backup. A failure names the backup as the user knows it.
+bool replaceCopy(const QString& source, const QString& target, const QString& backupName) {
     QByteArray bytes;
     if (!platform::readFileBytes(source, bytes)) {
-        showBackupFailure(source, target, platform::fileReadFailure(source));
+        showBackupFailure(source, backupName, platform::fileReadFailure(source));
         return false;
     }
     if (platform::writeFileBytesAtomically(target, bytes))
         return true;
-    showBackupFailure(source, target, platform::lastWriteFailure());
+    showBackupFailure(source, backupName, platform::lastWriteFailure());
     return false;
 }
 
@@ -71,9 +71,22 @@ bool BackupFile(const QString& path) {
         QDir().mkpath(gBackupStoreFolder);
     }
     const QString folder = inStore ? gBackupStoreFolder : GetFolderOfPath(path, true);
-    if (gBackupType == 1)
-        return replaceCopy(path, folder + DatedBackupName(fileName, QDateTime::currentDateTime(), ShortDateIsMonthFirst()));
+    if (gBackupType == 1) {
+        const QString dated = folder + DatedBackupName(fileName, QDateTime::currentDateTime(), ShortDateIsMonthFirst());
+        return replaceCopy(path, dated, dated);
+    }
     const QString base = (inStore ? folder + fileName : path) + QStringLiteral(".bak");
+    // The new copy is written whole before the older ones move up, so that a
+    // copy the disk refuses costs none of them.
+    const QString fresh = base + QStringLiteral(".new");
+    const QString newest = base + QLatin1Char('1');
+    if (!replaceCopy(path, fresh, newest))
+        return false;
     rotateNumberedCopies(base);
-    return replaceCopy(path, base + QLatin1Char('1'));
+    QFile::remove(newest);
+    QFile copy(fresh);
+    if (copy.rename(newest))
+        return true;
+    showBackupFailure(path, newest, copy.errorString());
+    return false;
 }

@@ -7,7 +7,8 @@
 // FILE.bak1 (newest) .. FILE.bakN (gBackupBakIncrement), or a dated copy
 // (gBackupType 1), beside the file or in gBackupStoreFolder
 // (gBackupStoreType 1). A file not on disk needs none. False, once the user
-// was told which copy failed and why: the save must not replace the file then.
+// was told which copy failed and why: the save must not replace the file then,
+// and the numbered copies are as they were.
 bool BackupFile(const QString& path);
 
 // The dated copy's name: "main.bb_25.12.2006_14.30.bak", the month first

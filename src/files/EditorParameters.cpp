@@ -19,6 +19,14 @@ void appendLines(QByteArray& block, const QByteArray& lineEnd, const QByteArray&
     }
 }
 
+// A value kept on one line of the block: a line break pasted into it would
+// end the block there and leave the rest in the program's text; to a command
+// line it is a blank between arguments.
+QByteArray oneLine(QString value) {
+    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return platform::toAnsi(value);
+}
+
 QList<long> lineNumbers(const QByteArray& line) {
     QList<long> numbers;
     const QList<QByteArray> pieces = line.split('#');
@@ -65,9 +73,9 @@ QByteArray FormatEditorParameters(const EditorParameters& parameters, const QByt
     appendLines(block, lineEnd, ";~F", parameters.collapsedFolds);
     appendLines(block, lineEnd, ";~B", parameters.bookmarks);
     if (parameters.commandLine)
-        block += lineEnd + ";~L#" + platform::toAnsi(*parameters.commandLine);
+        block += lineEnd + ";~L#" + oneLine(*parameters.commandLine);
     if (parameters.compiler)
-        block += lineEnd + ";~C#" + platform::toAnsi(*parameters.compiler);
+        block += lineEnd + ";~C#" + oneLine(*parameters.compiler);
     return block.isEmpty() ? block : lineEnd + kHeader + block;
 }
 

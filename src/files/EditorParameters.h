@@ -24,6 +24,7 @@ constexpr int kMaxBookmarkEntries = 2000;
 
 // The block's bytes with the given line end; empty when there is nothing to
 // record or more than kMaxFoldEntries folds or kMaxBookmarkEntries bookmarks.
+// A line break in the command line or compiler is written as a blank.
 QByteArray FormatEditorParameters(const EditorParameters& parameters, const QByteArray& lineEnd = "\r\n");
 
 // The line end of the text's last line break ("\n" or "\r\n"); CR LF for

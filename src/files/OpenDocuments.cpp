@@ -146,11 +146,13 @@ OpenState checkAlreadyOpen(const QString& path, ProjectPtr& memberProject) {
     return OpenState::Reload;
 }
 
-// A missing file is named alone; any other failure says why it could not be read.
-void reportUnreadable(const QString& path) {
-    const QString what = PathExists(path) ? platform::fileReadFailure(path) : path;
-    platform::MsgBox(QStringLiteral("Could not load file:\r\n") + what, platform::vbCritical,
-                     QStringLiteral("File Could Not Be Loaded!"));
+// Opens a member again once closeForReload closed its window: one that
+// cannot be read is named, as a single file is, rather than just gone.
+bool reopenMember(ClsProject& project, const QString& path) {
+    if (OpenProjectsFile(project, path, false))
+        return true;
+    ReportUnreadableFile(path);
+    return false;
 }
 
 // Sends project, workspace and other files where they go; true when the
@@ -166,7 +168,7 @@ bool dispatchByExtension(const QString& path, const QString& requested) {
     if (!korvoFile)
         extension = GetExtension(path);
     if (korvoFile && PathExists(path) && !QFileInfo(path).isFile()) {
-        reportUnreadable(path);
+        ReportUnreadableFile(path);
         return true;
     }
     if (extension == QLatin1String(".KPF")) {
@@ -192,7 +194,7 @@ bool openSingleFile(const QString& path, bool attachToExisting, bool snippet) {
         WaitCursorScope hourglass;
         if (!loadText(*doc, path)) {
             delete doc;
-            reportUnreadable(path);
+            ReportUnreadableFile(path);
             return false;
         }
     }
@@ -219,6 +221,12 @@ bool openSingleFile(const QString& path, bool attachToExisting, bool snippet) {
 
 }
 
+void ReportUnreadableFile(const QString& path) {
+    const QString what = PathExists(path) ? platform::fileReadFailure(path) : path;
+    platform::MsgBox(QStringLiteral("Could not load file:\r\n") + what, platform::vbCritical,
+                     QStringLiteral("File Could Not Be Loaded!"));
+}
+
 frmDoc* DocumentOfWindow(const QString& keyOrId) {
     return qobject_cast<frmDoc*>(platform::host().documentWindow(keyOrId));
 }
@@ -241,7 +249,7 @@ bool OpenFile(const QString& requested, bool attachToExisting, bool snippet) {
         case OpenState::Handled: return false;
         case OpenState::Reload:
             if (memberProject)
-                return OpenProjectsFile(*memberProject, path, false);
+                return reopenMember(*memberProject, path);
             break;
         case OpenState::NotOpen: break;
         }
@@ -260,7 +268,7 @@ void ReloadDocument(frmDoc* doc) {
     const bool snippet = doc->IsSnippet;
     try {
         if (const ProjectPtr memberProject = closeForReload(doc, id))
-            OpenProjectsFile(*memberProject, path, false);
+            reopenMember(*memberProject, path);
         else
             openSingleFile(path, false, snippet);
     } catch (...) {

@@ -25,7 +25,8 @@ bool OpenProjectsFile(ClsProject& project, const QString& path, bool attachToExi
 bool OpenProjectsFile(const QString& path, bool attachToExisting);
 
 // Closes the document's window and opens its file again from disk, in a new
-// window of the same project; its changes in Korvo are lost.
+// window of the same project; its changes in Korvo are lost. A file that
+// cannot be read is named in a message.
 void ReloadDocument(frmDoc* doc);
 
 // A new untitled document of its own project. Its window's key and its
@@ -35,6 +36,10 @@ void NewFile();
 // The document leaves its project (and a single file's project leaves the
 // open projects), stops being active and goes. Its window is the caller's.
 void UnloadDocument(frmDoc* doc);
+
+// "Could not load file" naming a missing file, or else why the file could
+// not be read (critical, "File Could Not Be Loaded!").
+void ReportUnreadableFile(const QString& path);
 
 // The document a window (by key or ID) hosts; null for none or another form.
 frmDoc* DocumentOfWindow(const QString& keyOrId);

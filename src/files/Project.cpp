@@ -92,6 +92,10 @@ void DodajFolderSorted(const FolderPtr& folder, ClsProject& project) {
     }
 }
 
+bool FitsProjectFile(const QString& name) {
+    return !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
+}
+
 void SetFolderPaths(clsFolder& folder, const ClsProject& project) {
     const qsizetype last = folder.AbsPath.lastIndexOf(QLatin1Char('\\'));
     if (last < 0)

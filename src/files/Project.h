@@ -83,6 +83,10 @@ void DodajFolderSorted(const FolderPtr& folder, ClsProject& project);
 // FullPath, TreeParent and Name of a category from its AbsPath, which holds
 // at least one "\" (raises otherwise).
 void SetFolderPaths(clsFolder& folder, const ClsProject& project);
+// Whether a member's or category's name can stand in the project file, whose
+// paths are separated by "\" and whose lines end at a line break: a name
+// pasted with its line end would leave a file that no longer loads.
+bool FitsProjectFile(const QString& name);
 
 // The disk path of a member: the project's Path and the member's AbsPath,
 // "\" turned into "/" and doubled separators collapsed. When that path does

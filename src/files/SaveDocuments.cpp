@@ -5,6 +5,7 @@
 #include "editor/SciWrappers.h"
 #include "editor/WaitCursor.h"
 #include "files/Backups.h"
+#include "files/DefaultExtension.h"
 #include "files/EditorParameters.h"
 #include "files/FileParameters.h"
 #include "files/OpenDocuments.h"
@@ -81,13 +82,8 @@ frmDoc* openDocumentAt(const QString& path, const frmDoc& except) {
 
 std::optional<QString> askNewPath(const frmDoc& doc, const ClsProject* project) {
     const QString folder = project && !project->SingleFile ? project->Path : GetFolderOfPath(doc.FullFilename, true);
-    std::optional<QString> path = platform::chooseSaveFile(QStringLiteral("Save File As"), folder + doc.Filename(),
-                                                           QStringLiteral("Blitz Basic File (*.bb)"));
-    if (!path)
-        return path;
-    if (GetExtension(*path).isEmpty())
-        *path += QStringLiteral(".bb");
-    return CanonicalPath(*path);
+    return platform::chooseSaveFile(QStringLiteral("Save File As"), folder + doc.Filename(),
+                                    QStringLiteral("Blitz Basic File (*.bb)"));
 }
 
 bool refusedForProject(const ClsProject& project, const QString& newPath, const QString& newName) {
@@ -165,33 +161,36 @@ bool SaveDocumentAs(frmDoc* doc) {
     const QString oldName = doc->Filename();
     const QString oldPath = doc->FullFilename;
     const ProjectPtr project = projectOf(*doc);
-    const std::optional<QString> newPath = askNewPath(*doc, project.get());
-    if (!newPath)
+    const std::optional<QString> chosen = askNewPath(*doc, project.get());
+    if (!chosen)
         return false;
-    const QString newName = GetFileName(*newPath);
-    if (openDocumentAt(*newPath, *doc)) {
-        platform::MsgBox(QStringLiteral("This file is already opened in Korvo:\r\n") + *newPath, platform::vbCritical,
+    const QString newPath = CanonicalPath(WithDefaultExtension(*chosen, QStringLiteral(".bb")));
+    const QString newName = GetFileName(newPath);
+    if (openDocumentAt(newPath, *doc)) {
+        platform::MsgBox(QStringLiteral("This file is already opened in Korvo:\r\n") + newPath, platform::vbCritical,
                          QStringLiteral("File Not Saved !"));
         return false;
     }
-    if (project && !project->SingleFile && refusedForProject(*project, *newPath, newName))
+    if (project && !project->SingleFile && refusedForProject(*project, newPath, newName))
         return false;
-    if (!writeDocument(*doc, *newPath, true)) {
-        ShowSaveFailure(doc->FullFilename);
+    if (!MayReplaceNamedFile(*chosen, newPath))
+        return false;
+    if (!writeDocument(*doc, newPath, true)) {
+        ShowSaveFailure(newPath);
         return false;
     }
 
-    platform::host().setDocumentWindowKey(oldPath, *newPath);
+    platform::host().setDocumentWindowKey(oldPath, newPath);
     doc->setFilename(newName);
-    doc->FullFilename = *newPath;
-    markSaved(*doc, *newPath);
+    doc->FullFilename = newPath;
+    markSaved(*doc, newPath);
     if (project) {
         project->Sources.RemoveKey(oldPath);
-        project->Sources.Add(doc, *newPath);
+        project->Sources.Add(doc, newPath);
         if (project->SingleFile)
-            renameSingleFile(project, *doc, oldPath, *newPath);
+            renameSingleFile(project, *doc, oldPath, newPath);
         else
-            RenameMember(*project, oldName, memberAbsPath(*project, *newPath));
+            RenameMember(*project, oldName, memberAbsPath(*project, newPath));
         PopulateTreeView();
     }
     if (doc == gActiveDoc) {

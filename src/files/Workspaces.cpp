@@ -4,6 +4,7 @@
 #include "editor/DocumentWindows.h"
 #include "editor/SciWrappers.h"
 #include "files/Attributes.h"
+#include "files/DefaultExtension.h"
 #include "files/OpenDocuments.h"
 #include "files/Project.h"
 #include "files/ProjectLoading.h"
@@ -20,10 +21,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
 const QString kFilter = QStringLiteral("Workspaces (*.kws);;All Files (*)");
+
+// A workspace that names itself, or one that names it back, would load
+// without end; none ever names another, so none opens while one loads.
+bool gLoadingWorkspace = false;
 
 WorkspaceContent currentWorkspace() {
     WorkspaceContent content;
@@ -103,12 +109,13 @@ bool SaveWorkSpace(const QString& path) {
 
 void SaveWorkSpaceAs() {
     try {
-        std::optional<QString> path = platform::chooseSaveFile(QStringLiteral("Save Workspace As"), QString(), kFilter);
-        if (!path)
+        const std::optional<QString> chosen =
+            platform::chooseSaveFile(QStringLiteral("Save Workspace As"), QString(), kFilter);
+        if (!chosen)
             return;
-        if (GetExtension(*path).isEmpty())
-            *path += QStringLiteral(".kws");
-        SaveWorkSpace(*path);
+        const QString path = WithDefaultExtension(*chosen, QStringLiteral(".kws"));
+        if (MayReplaceNamedFile(*chosen, path))
+            SaveWorkSpace(path);
     } catch (...) {
         SetErrorLog(QStringLiteral("SaveWorkSpaceAs"), QStringLiteral("Mod_File"));
     }
@@ -126,6 +133,11 @@ void OpenWorkspace() {
 
 bool LoadWorkSpace(const QString& path) {
     try {
+        if (gLoadingWorkspace) {
+            platform::MsgBox(QStringLiteral("A workspace cannot open another workspace:\r\n") + path,
+                             platform::vbExclamation);
+            return false;
+        }
         if (!QFileInfo(path).isFile()) {
             platform::MsgBox(QStringLiteral("No valid workspace file found !"), platform::vbExclamation);
             return false;
@@ -137,6 +149,7 @@ bool LoadWorkSpace(const QString& path) {
         }
         if (!platform::host().closeAllDocuments())
             return false;
+        const QScopedValueRollback loading(gLoadingWorkspace, true);
         openWorkspace(*content);
         return true;
     } catch (...) {

@@ -16,6 +16,6 @@ void OpenWorkspace();
 // Checks the whole file, closes every document (each may ask to be saved),
 // restores the layout and reopens the projects and files in their order,
 // the caret where it was. False, with nothing closed, when the file is
-// missing or invalid; false, with nothing opened, when a save prompt kept
-// a document open.
+// missing or invalid, or named by a workspace that is loading; false, with
+// nothing opened, when a save prompt kept a document open.
 bool LoadWorkSpace(const QString& path);

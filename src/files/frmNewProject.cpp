@@ -1,6 +1,7 @@
 #include "files/frmNewProject.h"
 
 #include "editor/ActiveDocument.h"
+#include "files/DefaultExtension.h"
 #include "files/Project.h"
 #include "files/ProjectCompiler.h"
 #include "files/ProjectFile.h"
@@ -69,26 +70,27 @@ void frmNewProject::OKButton_Click() {
         QString start = txtPath->text();
         if (!start.isEmpty() && !start.endsWith(QLatin1Char('/')))
             start += QLatin1Char('/');
-        std::optional<QString> path = platform::chooseSaveFile(QStringLiteral("Save Project in ..."), start + txtName->text(),
-                                                               QStringLiteral("Korvo project files (*.kpf)"));
-        if (!path)
-            return;
-        if (GetExtension(*path).isEmpty())
-            *path += QStringLiteral(".kpf");
-        createProject(*path);
+        const std::optional<QString> path = platform::chooseSaveFile(
+            QStringLiteral("Save Project in ..."), start + txtName->text(), QStringLiteral("Korvo project files (*.kpf)"));
+        if (path)
+            createProject(*path);
     } catch (...) {
         SetErrorLog(QStringLiteral("OKButton_Click"), QStringLiteral("frmNewProject"));
         reject();
     }
 }
 
-void frmNewProject::createProject(const QString& path) {
+void frmNewProject::createProject(const QString& chosen) {
     auto project = std::make_shared<ClsProject>();
-    SetProjectFilePath(*project, path);
+    SetProjectFilePath(*project, WithDefaultExtension(chosen, QStringLiteral(".kpf")));
     gProjects.Add(project, project->FullPath);
     if (gProjects.LastError != 0) {
         platform::MsgBox(QStringLiteral("You can't overwrite a project that is loaded in Korvo !"), platform::vbCritical,
                          QStringLiteral("Can't create project"));
+        return;
+    }
+    if (!MayReplaceNamedFile(chosen, project->FullPath)) {
+        gProjects.RemoveKey(project->FullPath);
         return;
     }
     project->Compiler = DefaultCompilerName();

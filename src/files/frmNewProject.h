@@ -32,7 +32,7 @@ public:
     QPushButton* CancelButton = nullptr;
 
 private:
-    void createProject(const QString& path);
+    void createProject(const QString& chosen);
 };
 
 // Shows the dialog modally, owned by owner.

@@ -67,6 +67,26 @@ bool syncFolder(const QByteArray& folder) {
     return synced || fail(error);
 }
 
+// The replaced file's owner and group stay, so that root saving a user's
+// file leaves it the user's. Whoever may not give a file away saves it as
+// their own, as before.
+void keepOwner(int fd, const struct stat& replaced) {
+    [[maybe_unused]] const int kept = ::fchown(fd, replaced.st_uid, replaced.st_gid);
+}
+
+// The temporary file's name: the target's with a random suffix, the
+// target's name cut where the whole would be longer than the folder allows,
+// so that a file of the longest name can still be replaced.
+QByteArray temporaryTemplate(const QByteArray& targetName, const QByteArray& folder) {
+    static constexpr qsizetype kSuffixSize = 7;
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype nameStart = targetName.lastIndexOf('/') + 1;
+    qsizetype nameSize = targetName.size() - nameStart;
+    if (longest > kSuffixSize && nameSize + kSuffixSize > longest)
+        nameSize = longest - kSuffixSize;
+    return targetName.left(nameStart + nameSize) + ".XXXXXX";
+}
+
 }
 
 bool writeFileBytesAtomically(const QString& path, const QByteArray& bytes) {
@@ -75,17 +95,20 @@ bool writeFileBytesAtomically(const QString& path, const QByteArray& bytes) {
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     mode_t mode = modeForNewFile();
     struct stat existing {};
-    if (::stat(targetName.constData(), &existing) == 0) {
+    const bool replacing = ::stat(targetName.constData(), &existing) == 0;
+    if (replacing) {
         if (S_ISDIR(existing.st_mode))
             return fail(EISDIR);
         if (::access(targetName.constData(), W_OK) != 0)
             return fail(errno);
         mode = existing.st_mode & 07777;
     }
-    QByteArray temporary = targetName + ".XXXXXX";
+    QByteArray temporary = temporaryTemplate(targetName, folder);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
+    if (replacing)
+        keepOwner(fd, existing);
     bool written = writeAll(fd, bytes) && (::fchmod(fd, mode) == 0 || fail(errno)) && (::fsync(fd) == 0 || fail(errno));
     if (::close(fd) != 0 && written)
         written = fail(errno);

@@ -10,7 +10,8 @@ namespace platform {
 // replaced only when every byte reached the disk: on any failure (a full
 // disk, a quota, a size limit, no permission) the temporary file is removed,
 // the old file is untouched and lastWriteFailure() says why. The target's
-// permissions are kept; a symbolic link is written through and stays a link.
+// permissions are kept, and so are its owner and group where the user may
+// give them; a symbolic link is written through and stays a link.
 bool writeFileBytesAtomically(const QString& path, const QByteArray& bytes);
 
 // Why the last failed write failed, in the system's words

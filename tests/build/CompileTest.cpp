@@ -12,12 +12,16 @@
 #include "files/Project.h"
 #include "platform/DetachedStart.h"
 #include "platform/SettingsStore.h"
+#include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/SettingsValues.h"
 
 #include "support/StandIn.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -128,6 +132,36 @@ TEST_F(CompileTest, AProjectCompilesItsMainFile) {
     Compile(doc->FullFilename, false);
     ASSERT_TRUE(finished(doc));
     EXPECT_EQ(loggedArguments(), QStringList{homeFile(QStringLiteral("p/src/main.bb"))});
+}
+
+TEST_F(CompileTest, AProjectWhoseSourceCouldNotBeSavedIsNotCompiled) {
+    const ScopedVariable logged("BLITZCC_LOG", log().toUtf8());
+    frmDoc* doc = openActive(QStringLiteral("p/main.bb"), "Print 1\n");
+    gActiveProject->SingleFile = false;
+    gActiveProject->Path = homeFile(QStringLiteral("p/"));
+    auto main = std::make_shared<clsFile>();
+    main->Name = QStringLiteral("main.bb");
+    main->AbsPath = QStringLiteral("\\main.bb");
+    DodajFileSorted(main, *gActiveProject);
+    gActiveProject->MainFile = main->Name;
+    SciLoadText(doc->SciEdi_WndData, QByteArray("Print 2\n").repeated(8 * 1024));
+    doc->setDirty(true);
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Compile(doc->FullFilename, false);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(finished(doc));
+    EXPECT_FALSE(QFile::exists(log()));
+    EXPECT_EQ(readAll(homeFile(QStringLiteral("p/main.bb"))), "Print 1\n");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Document could not be saved !"));
 }
 
 TEST_F(CompileTest, ACompileErrorIsShownAtItsPosition) {

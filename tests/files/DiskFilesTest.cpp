@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 using DiskFilesTest = KorvoTest;
 }
@@ -41,6 +44,21 @@ TEST_F(DiskFilesTest, TheAtomicWriterKeepsPermissionsAndLinks) {
     ASSERT_TRUE(platform::writeFileBytesAtomically(homeFile("link.bb"), "through"));
     EXPECT_TRUE(QFileInfo(homeFile("link.bb")).isSymLink());
     EXPECT_EQ(readAll(homeFile("t.bb")), "through");
+}
+
+TEST_F(DiskFilesTest, TheAtomicWriterKeepsTheOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const QString path = homeFile("theirs.bb");
+    writeAll(path, "old");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), 4321, 4322), 0);
+    ASSERT_TRUE(platform::writeFileBytesAtomically(path, "new"));
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, 4321u);
+    EXPECT_EQ(after.st_gid, 4322u);
+    EXPECT_EQ(readAll(path), "new");
 }
 
 TEST_F(DiskFilesTest, DatedBackupsFollowTheDateOrder) {

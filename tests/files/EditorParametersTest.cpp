@@ -28,6 +28,17 @@ TEST(EditorParameters, FormatsFoldsBookmarksCommandLineAndCompilerJoinedByCrLf) 
     EXPECT_EQ(FormatEditorParameters(emptyCompiler), "\r\n;~Korvo Editor Parameters:\r\n;~C#");
 }
 
+TEST(EditorParameters, ACommandLinePastedWithALineEndStaysInTheBlock) {
+    EditorParameters p;
+    p.commandLine = QStringLiteral("-w 640\r\n");
+    p.compiler = QStringLiteral("BlitzCC");
+    const QByteArray text = "Print 1" + FormatEditorParameters(p);
+    const std::optional<EditorParametersBlock> block = FindEditorParameters(text);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->end, text.size()) << text.constData();
+    EXPECT_EQ(block->parameters.compiler, QStringLiteral("BlitzCC"));
+}
+
 TEST(EditorParameters, TwentyEntriesALineAndNoBlockPastTheLimits) {
     EditorParameters p;
     p.bookmarks = range(21);

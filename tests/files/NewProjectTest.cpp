@@ -71,3 +71,15 @@ TEST_F(NewProjectTest, AnOpenProjectOrAFailedWriteLeavesTheDialogOpen) {
     EXPECT_EQ(prompts.size(), 1);
     EXPECT_EQ(again.txtPath->text(), "");
 }
+
+TEST_F(NewProjectTest, ANameWithoutExtensionKeepsTheProjectFileItNamesUnlessReplacingIsConfirmed) {
+    writeAll(homeFile("game.kpf"), "[Korvo Project file]\r\n");
+    frmNewProject form;
+    chooseSavePath(homeFile("game"));
+    form.OKButton_Click();
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].text, homeFile("game.kpf") + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(readAll(homeFile("game.kpf")), "[Korvo Project file]\r\n");
+    EXPECT_EQ(gProjects.Count(), 0);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+}

@@ -199,6 +199,34 @@ TEST_F(OpenSaveTest, NumberedBackupsRotateAndAnUnchangedDocumentGetsNone) {
     EXPECT_EQ(readAll(homeFile("main.bb.bak1")), "v2");
 }
 
+TEST_F(OpenSaveTest, ABackupTheDiskRefusesLeavesTheEarlierBackups) {
+    gBackupEnabled = 1;
+    gBackupBakIncrement = 2;
+    frmDoc* doc = open(QStringLiteral("main.bb"), QByteArray(64 * 1024, 'x'));
+    ASSERT_TRUE(doc);
+    writeAll(homeFile("main.bb.bak1"), "b1");
+    writeAll(homeFile("main.bb.bak2"), "b2");
+    doc->setDirty(true);
+
+    // The copy runs into a file size limit halfway.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved1 = SaveDocument(doc);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved1);
+    EXPECT_EQ(readAll(homeFile("main.bb.bak1")), "b1");
+    EXPECT_EQ(readAll(homeFile("main.bb.bak2")), "b2");
+    EXPECT_EQ(QDir(home()).entryList({"main.bb*"}, QDir::Files), (QStringList{"main.bb", "main.bb.bak1", "main.bb.bak2"}));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].title, "Backup failed");
+}
+
 TEST_F(OpenSaveTest, AFailedSaveKeepsTheOldBytesAndTheChangedMark) {
     frmDoc* doc = open(QStringLiteral("a.bb"), "old");
     ASSERT_TRUE(doc);
@@ -341,6 +369,41 @@ TEST_F(OpenSaveTest, ALinkNamedForKorvoToWhatIsNoRegularFileIsReported) {
         }
     }
     EXPECT_TRUE(host.windows.isEmpty());
+}
+
+TEST_F(OpenSaveTest, AFailedSaveAsNamesThePathItCouldNotWrite) {
+    frmDoc* doc = open(QStringLiteral("a.bb"), "; a");
+    ASSERT_TRUE(doc);
+    platform::PromptAnswer answer;
+    answer.text = homeFile("gone/b.bb");
+    scriptAnswer(answer);
+    EXPECT_FALSE(SaveDocumentAs(doc));
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].title, "Document could not be saved !");
+    EXPECT_TRUE(prompts[1].text.startsWith("Could not save " + homeFile("gone/b.bb") + "\r\n"))
+        << prompts[1].text.toStdString();
+    EXPECT_EQ(doc->FullFilename, homeFile("a.bb"));
+}
+
+TEST_F(OpenSaveTest, SavingAsANameWithoutExtensionAsksBeforeReplacingTheFileItNames) {
+    writeAll(homeFile("keep.bb"), "; mine");
+    frmDoc* doc = open(QStringLiteral("a.bb"), "; a");
+    ASSERT_TRUE(doc);
+    platform::PromptAnswer answer;
+    answer.text = homeFile("keep");
+    scriptAnswer(answer);
+    EXPECT_FALSE(SaveDocumentAs(doc));
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].text, homeFile("keep.bb") + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(prompts[1].buttons, platform::vbYesNo);
+    EXPECT_EQ(readAll(homeFile("keep.bb")), "; mine");
+    EXPECT_EQ(doc->FullFilename, homeFile("a.bb"));
+
+    scriptAnswer(answer);
+    scriptButton(platform::vbYes);
+    ASSERT_TRUE(SaveDocumentAs(doc));
+    EXPECT_EQ(doc->FullFilename, homeFile("keep.bb"));
+    EXPECT_TRUE(readAll(homeFile("keep.bb")).startsWith("; a"));
 }
 
 TEST_F(OpenSaveTest, UntitledDocumentsAreNumberedOnAfterOthersClose) {

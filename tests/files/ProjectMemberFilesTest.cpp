@@ -4,10 +4,12 @@
 #include "files/OpenDocuments.h"
 #include "files/Project.h"
 #include "files/SaveDocuments.h"
+#include "platform/AnsiText.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/StyleNumbers.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -55,6 +57,20 @@ TEST_F(ProjectMemberFilesTest, AReloadedMemberStaysInItsProject) {
 
     close(reloaded);
     EXPECT_EQ(project->Sources.Count(), 0);
+}
+
+TEST_F(ProjectMemberFilesTest, AMemberThatCannotBeReloadedIsNamed) {
+    ASSERT_TRUE(OpenProjectsFile(*project, homeFile("game/main.bb"), false));
+    gActiveDoc->setDirty(true);
+    // Another program made it larger than any file Korvo reads.
+    QFile file(homeFile("game/main.bb"));
+    ASSERT_TRUE(file.resize(platform::kMaxFileReadBytes + 1));
+
+    scriptButton(platform::vbYes);
+    EXPECT_FALSE(OpenFile(homeFile("game/main.bb")));
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].title, "File Could Not Be Loaded!");
+    EXPECT_EQ(prompts[1].text, "Could not load file:\r\n" + platform::fileReadFailure(homeFile("game/main.bb")));
 }
 
 TEST_F(ProjectMemberFilesTest, SaveAsKeepsAMemberInsideItsProject) {

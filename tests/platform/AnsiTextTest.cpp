@@ -2,7 +2,9 @@
 #include "platform/AtomicFileWrite.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -27,6 +29,14 @@ TEST_F(AnsiTextTest, AtomicWriteReplacesTheWholeFile) {
     EXPECT_EQ(bytes, QByteArray("a\0b\r\n", 5));
     EXPECT_FALSE(writeFileBytesAtomically(home() + "/missing/dir/f.bb", "x"));
     EXPECT_FALSE(readFileBytes(home() + "/missing.bb", bytes));
+}
+
+TEST_F(AnsiTextTest, AFileWithTheLongestNameTheFolderTakesIsReplaced) {
+    const QString path = homeFile(QString(255 - 3, QLatin1Char('n')) + ".bb");
+    writeAll(path, "old");
+    ASSERT_TRUE(writeFileBytesAtomically(path, "new")) << lastWriteFailure().toStdString();
+    EXPECT_EQ(readAll(path), "new");
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(AnsiTextTest, WholeFileReadsTakeOnlyRegularFilesWithinTheirBound) {

@@ -405,8 +405,7 @@ TEST_P(FailedWriteTest, ARefusedWriteKeepsTheOldBytesAndSaysSo) {
     ASSERT_EQ(seen.size(), 2) << seen.join(QLatin1Char('\n')).toStdString();
     const QString told = seen[1];
     const QString reason = QString::fromLocal8Bit(std::strerror(limit() == kFullDisk ? ENOSPC : EFBIG));
-    EXPECT_TRUE(told.contains(writer.document ? document->FullFilename : target))
-        << told.toStdString();
+    EXPECT_TRUE(told.contains(target)) << told.toStdString();
     if (writer.tellsReason) {
         EXPECT_TRUE(told.contains(reason)) << told.toStdString();
     } else {

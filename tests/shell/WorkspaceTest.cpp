@@ -165,6 +165,17 @@ TEST_F(WorkspaceTest, AnInvalidOrMissingWorkspaceClosesNothing) {
     EXPECT_EQ(prompts[0].icon, platform::vbExclamation);
 }
 
+TEST_F(WorkspaceTest, AWorkspaceThatNamesItselfOpensItsFilesOnce) {
+    writeAll(workspace(), "[Korvo WorkSpace File]\r\n<Settings>\r\n Version=\"1\"\r\n CPOS=\"0\"\r\n</Settings>\r\n"
+                          "<Workspace>\r\n Windows=\"\"\r\n</Workspace>\r\n<Projects>\r\n Path=\"" +
+                              homeFile("x.bb").toUtf8() + "\" Single=\"True\"\r\n Path=\"" + workspace().toUtf8() +
+                              "\" Single=\"True\"\r\n</Projects>\r\n");
+    EXPECT_TRUE(LoadWorkSpace(workspace()));
+    EXPECT_EQ(windowKeys(), QStringList{homeFile("x.bb")});
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].text, "A workspace cannot open another workspace:\r\n" + workspace());
+}
+
 TEST_F(WorkspaceTest, ACancelledSavePromptStopsLoadingAndClosing) {
     openSession();
     ASSERT_TRUE(SaveWorkSpace(workspace()));

@@ -84,9 +84,8 @@ bool frmProjectEx::AddFileToProject(QString& Filename) {
         const ProjectPtr project = projectOf(target);
         if (!project)
             return false;
-        // The project file keeps paths with "\", which a Linux name may hold.
         const QString ownName = Filename.mid(Filename.lastIndexOf(QLatin1Char('/')) + 1);
-        if (ownName.contains(QLatin1Char('\\'))) {
+        if (!FitsProjectFile(ownName)) {
             exclamation(QStringLiteral("Invalid file name: ") + ownName);
             return false;
         }
@@ -182,7 +181,7 @@ void frmProjectEx::cmdCreateFolder_Click() {
             return;
         }
         // A separator in the name would give a category without a parent.
-        if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))) {
+        if (!FitsProjectFile(name) || name.contains(QLatin1Char('/'))) {
             exclamation(QStringLiteral("Invalid category name: ") + name);
             return;
         }

@@ -138,7 +138,7 @@ bool frmProjectEx::tvProjects_AfterLabelEdit(QTreeWidgetItem* item, const QStrin
 }
 
 bool frmProjectEx::renameCategory(QTreeWidgetItem* item, const QString& newText, ClsProject& project) {
-    if (newText.contains(QLatin1Char('\\')) || newText.contains(QLatin1Char('/'))) {
+    if (!FitsProjectFile(newText) || newText.contains(QLatin1Char('/'))) {
         platform::MsgBox(QStringLiteral("Invalid category name: ") + newText, platform::vbExclamation);
         return false;
     }
@@ -160,7 +160,7 @@ bool frmProjectEx::renameFile(QTreeWidgetItem* item, const QString& newText, Cls
                          platform::vbCritical, kInvalidName);
         return false;
     }
-    if (newText.contains(QLatin1Char('\\'))) {
+    if (!FitsProjectFile(newText)) {
         platform::MsgBox(QStringLiteral("Invalid file name: ") + newText, platform::vbExclamation);
         return false;
     }

@@ -202,8 +202,8 @@ void frmProjectEx::OpenSelectedFile() {
         const QString path = MemberDiskPath(*project, *file);
         if (platform::host().documentWindow(path))
             platform::host().activateDocumentWindow(path);
-        else
-            OpenProjectsFile(*project, path, false);
+        else if (!OpenProjectsFile(*project, path, false))
+            ReportUnreadableFile(path);
     } catch (...) {
         SetErrorLog(QStringLiteral("TVProjects_DblClick"), QStringLiteral("frmProjectEx"));
     }

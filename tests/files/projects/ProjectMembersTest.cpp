@@ -2,6 +2,7 @@
 
 #include "editor/ActiveDocument.h"
 #include "files/OpenDocuments.h"
+#include "files/ProjectFile.h"
 #include "files/SaveDocuments.h"
 #include "files/projects/ProjectNodes.h"
 #include "platform/scintilla/SciDirectCalls.h"
@@ -212,6 +213,24 @@ TEST_F(ProjectManagerTest, RenamingACategoryRewritesItsSubtree) {
     EXPECT_EQ(x->TreeParent, key(game, "\\z\\b"));
     EXPECT_EQ(x->AbsPath, "\\x.bb");
     EXPECT_TRUE(panel->node(key(game, "\\z\\b\\x.bb")));
+}
+
+TEST_F(ProjectManagerTest, ANamePastedWithItsLineEndNeverBreaksTheProjectFile) {
+    const ProjectPtr game = addProject("game", "game", {"\\src"}, {{"\\x.bb", ""}});
+    panel->PopulateTreeView(QString());
+    select(key(game, "\\src"));
+    platform::PromptAnswer name;
+    name.text = QStringLiteral("gfx\r\n");
+    scriptAnswer(name);
+    panel->cmdCreateFolder_Click();
+    panel->tvProjects_AfterLabelEdit(select(key(game, "\\x.bb")), QStringLiteral("y.bb\r\n"));
+    EXPECT_FALSE(panel->tvProjects_AfterLabelEdit(select(key(game, "\\src")), QStringLiteral("art\n")));
+    ASSERT_TRUE(SaveProject(*game));
+
+    ClsProject again;
+    EXPECT_TRUE(BuildProjectFromFile(game->FullPath, again));
+    EXPECT_EQ(again.Folders.Count(), game->Folders.Count());
+    EXPECT_EQ(again.Files.Count(), 1);
 }
 
 TEST_F(ProjectManagerTest, RenameEditsTheLabelInPlaceAndARefusedNameGoesBack) {

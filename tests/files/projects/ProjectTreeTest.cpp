@@ -5,6 +5,7 @@
 #include "files/projects/ProjectNodes.h"
 #include "files/projects/ProjectsTree.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -167,6 +168,19 @@ TEST_F(ProjectManagerTest, DoubleClickActivatesAMemberAndReopensOneWhoseWindowCl
     select(game->FullPath);
     panel->OpenSelectedFile();
     EXPECT_EQ(host.activeKey, homeFile("game/a.bb")) << "a project node opens nothing";
+}
+
+TEST_F(ProjectManagerTest, DoubleClickOnAMemberGoneFromDiskSaysSo) {
+    const ProjectPtr game = addProject("game", "game", {}, {{"\\a.bb", ""}});
+    panel->PopulateTreeView(QString());
+    ASSERT_TRUE(QFile::remove(homeFile("game/a.bb")));
+    prompts.clear();
+
+    select(key(game, "\\a.bb"));
+    panel->OpenSelectedFile();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].title, "File Could Not Be Loaded!");
+    EXPECT_EQ(prompts[0].text, "Could not load file:\r\n" + homeFile("game/a.bb"));
 }
 
 TEST_F(ProjectManagerTest, SaveThisProjectAndThePanelsUnloadWriteChangedProjects) {
