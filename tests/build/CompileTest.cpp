@@ -15,13 +15,11 @@
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/SettingsValues.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/StandIn.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -147,15 +145,10 @@ TEST_F(CompileTest, AProjectWhoseSourceCouldNotBeSavedIsNotCompiled) {
     SciLoadText(doc->SciEdi_WndData, QByteArray("Print 2\n").repeated(8 * 1024));
     doc->setDirty(true);
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16 * 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    Compile(doc->FullFilename, false);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(16 * 1024);
+        Compile(doc->FullFilename, false);
+    }
 
     ASSERT_TRUE(finished(doc));
     EXPECT_FALSE(QFile::exists(log()));

@@ -10,6 +10,7 @@
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
 #include "support/Corpus.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,9 +19,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPointer>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -209,17 +207,12 @@ TEST_F(OpenSaveTest, ABackupTheDiskRefusesLeavesTheEarlierBackups) {
     doc->setDirty(true);
 
     // The copy runs into a file size limit halfway.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16 * 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved1 = SaveDocument(doc);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool saved = [doc] {
+        const FileSizeLimit limit(16 * 1024);
+        return SaveDocument(doc);
+    }();
 
-    EXPECT_FALSE(saved1);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(readAll(homeFile("main.bb.bak1")), "b1");
     EXPECT_EQ(readAll(homeFile("main.bb.bak2")), "b2");
     EXPECT_EQ(QDir(home()).entryList({"main.bb*"}, QDir::Files), (QStringList{"main.bb", "main.bb.bak1", "main.bb.bak2"}));
@@ -234,17 +227,12 @@ TEST_F(OpenSaveTest, AFailedSaveKeepsTheOldBytesAndTheChangedMark) {
     doc->setDirty(true);
 
     // The write runs into a file size limit halfway.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16 * 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved1 = SaveDocument(doc);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool saved = [doc] {
+        const FileSizeLimit limit(16 * 1024);
+        return SaveDocument(doc);
+    }();
 
-    EXPECT_FALSE(saved1);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(readAll(homeFile("a.bb")), "old");
     EXPECT_TRUE(doc->Dirty());
     EXPECT_EQ(QDir(home()).entryList(QDir::Files), QStringList{"a.bb"});
