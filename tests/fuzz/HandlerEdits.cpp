@@ -236,15 +236,32 @@ QByteArray errorLog() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Lines end as Korvo writes them, but in a file from another editor, and
+// in text pasted from one, some may end in a lone CR or a lone LF.
+QByteArray lineEnd(ByteReader& bytes, bool mixedLineEnds) {
+    if (!mixedLineEnds)
+        return "\r\n";
+    switch (bytes.below(8)) {
+    case 0:
+        return "\r";
+    case 1:
+        return "\n";
+    default:
+        return "\r\n";
+    }
+}
+
 }
 
 EditScenario EditScenarioFromBytes(const std::uint8_t* data, std::size_t size) {
     ByteReader bytes(data, size);
     EditScenario scenario;
     scenario.lineStates = false;
-    const unsigned lines = bytes.below(10) + 1;
+    const unsigned first = bytes.next();
+    const unsigned lines = first % 10 + 1;
+    const bool mixedLineEnds = first >= 128;
     for (unsigned n = lines; n; --n)
-        scenario.document += BlitzLine(bytes) + "\r\n";
+        scenario.document += BlitzLine(bytes) + lineEnd(bytes, mixedLineEnds);
     // The file may open with folds its editor block names, the first line's among them.
     QByteArray folds;
     for (unsigned n = bytes.below(4); n; --n)
@@ -262,7 +279,7 @@ EditScenario EditScenarioFromBytes(const std::uint8_t* data, std::size_t size) {
             step.text = BlitzLine(bytes);
         } else if (step.edit == Edit::Paste) {
             for (unsigned n = bytes.below(4); n; --n)
-                step.text += BlitzLine(bytes) + "\r\n";
+                step.text += BlitzLine(bytes) + lineEnd(bytes, mixedLineEnds);
             step.text += bytes.below(2) ? BlitzLine(bytes) : QByteArray();
         } else if (step.edit == Edit::Cut) {
             step.count = int(bytes.below(64)) + 1;
