@@ -27,9 +27,16 @@ QString memberOpenElsewhere(const ClsProject& project) {
     return QString();
 }
 
-// A single file's project has no project file to write.
+// A single file's project has no project file to write. One whose file
+// cannot be written (a read-only folder, a full disk) would otherwise never
+// close, nor let Korvo exit: the user may let its changes go.
 bool saveWhenChanged(ClsProject& project) {
-    return !project.Dirty || project.SingleFile || SaveProject(project);
+    if (!project.Dirty || project.SingleFile || SaveProject(project))
+        return true;
+    return platform::MsgBox(project.FullPath +
+                                QStringLiteral("\r\nThe changes to this project could not be saved. Close it without them?"),
+                            platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2,
+                            QStringLiteral("Project Not Saved")) == platform::vbYes;
 }
 
 void announceOpenElsewhere(const QString& diskPath) {

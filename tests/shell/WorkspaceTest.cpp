@@ -14,6 +14,8 @@
 #include "shell/MainWindowHost.h"
 #include "vocabulary/WindowKeys.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QDir>
 
 namespace {
@@ -198,6 +200,29 @@ TEST_F(WorkspaceTest, ACancelledSavePromptStopsLoadingAndClosing) {
     EXPECT_FALSE(gProjects.Exist_Key(gameFile()));
     EXPECT_FALSE(windowKeys().contains(homeFile("game/main.bb")));
     EXPECT_FALSE(windowKeys().contains(homeFile("game/util.bb")));
+}
+
+// A project file the disk refuses must not keep the project, or Korvo, open for good.
+TEST_F(WorkspaceTest, AProjectWhoseFileCannotBeWrittenClosesOnceTheUserLetsItsChangesGo) {
+    openSession();
+    const ProjectPtr game = gProjects.Item(gameFile());
+    game->Dirty = true;
+    const QByteArray before = readAll(gameFile());
+    const FileSizeLimit refused(0);
+
+    scriptButton(platform::vbOK);
+    scriptButton(platform::vbNo);
+    EXPECT_FALSE(CloseProject(*game));
+    EXPECT_TRUE(gProjects.Exist_Key(gameFile()));
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].title, "Project Not Saved");
+    EXPECT_EQ(prompts[1].defaultButton, 1);
+
+    scriptButton(platform::vbOK);
+    scriptButton(platform::vbYes);
+    EXPECT_TRUE(CloseProject(*game));
+    EXPECT_FALSE(gProjects.Exist_Key(gameFile()));
+    EXPECT_EQ(readAll(gameFile()), before);
 }
 
 TEST_F(WorkspaceTest, ARestoredHelpWindowShowsTheHelpBrowserAgain) {
