@@ -29,14 +29,18 @@ QString memberOpenElsewhere(const ClsProject& project) {
 
 // A single file's project has no project file to write. One whose file
 // cannot be written (a read-only folder, a full disk) would otherwise never
-// close, nor let Korvo exit: the user may let its changes go.
+// close, nor let Korvo exit: the user may let its changes go, and then
+// nothing tries to write them again.
 bool saveWhenChanged(ClsProject& project) {
     if (!project.Dirty || project.SingleFile || SaveProject(project))
         return true;
-    return platform::MsgBox(project.FullPath +
-                                QStringLiteral("\r\nThe changes to this project could not be saved. Close it without them?"),
-                            platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2,
-                            QStringLiteral("Project Not Saved")) == platform::vbYes;
+    if (platform::MsgBox(project.FullPath +
+                             QStringLiteral("\r\nThe changes to this project could not be saved. Close it without them?"),
+                         platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2,
+                         QStringLiteral("Project Not Saved")) != platform::vbYes)
+        return false;
+    project.Dirty = false;
+    return true;
 }
 
 void announceOpenElsewhere(const QString& diskPath) {

@@ -222,6 +222,7 @@ TEST_F(WorkspaceTest, AProjectWhoseFileCannotBeWrittenClosesOnceTheUserLetsItsCh
     scriptButton(platform::vbYes);
     EXPECT_TRUE(CloseProject(*game));
     EXPECT_FALSE(gProjects.Exist_Key(gameFile()));
+    EXPECT_FALSE(game->Dirty);
     EXPECT_EQ(readAll(gameFile()), before);
 }
 
