@@ -107,6 +107,7 @@ void clsHash::SetSize(int HashSize, int ListSize, int ChunkSize) {
     byMarker_.reset();
     firstOfName_.clear();
     names_ = 0;
+    byName_.clear();
 }
 
 // Most functions declare no locals and most tables stay empty: the chain
@@ -249,7 +250,7 @@ void clsHash::indexNames(size_t places) {
 // The names indexed are all different: each takes the first empty place
 // from its own, and no key is compared.
 void clsHash::widenNameIndex() {
-    std::vector<int, PoolAllocator<int>> narrow(firstOfName_.size() * 2, 0);
+    std::vector<int, PoolAllocator<int>> narrow(std::max<size_t>(firstOfName_.size() * 2, 16), 0);
     narrow.swap(firstOfName_);
     const size_t mask = firstOfName_.size() - 1;
     for (const int slot : narrow) {
@@ -280,8 +281,10 @@ void clsHash::forgetName(int slot) {
 }
 
 void clsHash::unlink(int bucket, int slot) {
-    if (spread())
+    if (spread()) {
         forgetName(slot);
+        byName_.erase(slot, keyOfSlot());
+    }
     forgetMarker(slot);
     detach(bucket, slot);
 }
@@ -362,9 +365,10 @@ void clsHash::Add(const QString& key, CodeRecordPtr record) {
     if (s.record && byMarker_)
         byMarker_->insert(s.record->SciWndData.id(), s.record->Handle, slot);
     link(static_cast<size_t>(chainOf(HashCode(upper))), slot);
-    if (spread())
+    if (spread()) {
         indexName(slot);
-    else if (count_ > kCompactRecords)
+        byName_.insert(slot, keyOfSlot());
+    } else if (count_ > kCompactRecords)
         spreadOut();
 }
 
@@ -390,6 +394,16 @@ void clsHash::spreadOut() {
         link(static_cast<size_t>(bucketOf(slotAt(slot).bucketCode())), slot);
     indexMarkers();
     indexNames(std::bit_ceil(static_cast<size_t>(count_) * 2));
+    byName_.assign(std::move(added), keyOfSlot());
+}
+
+void clsHash::indexNameOrder() {
+    std::vector<int> occupied;
+    occupied.reserve(static_cast<size_t>(count_));
+    for (const Chain& chain : chains_)
+        for (int slot = chain.head; slot; slot = slotAt(slot).next)
+            occupied.push_back(slot);
+    byName_.assign(std::move(occupied), keyOfSlot());
 }
 
 void clsHash::indexMarkers() {
@@ -462,6 +476,7 @@ void clsHash::RemoveFromView(const SciHandle& SciWndData) {
         return;
     indexMarkers();
     indexNames(std::bit_ceil(static_cast<size_t>(count_) * 2));
+    indexNameOrder();
 }
 
 void clsHash::RemoveAll() {
@@ -477,9 +492,13 @@ std::vector<int> clsHash::listedSlots() const {
         for (int slot = chain.head; slot; slot = slotAt(slot).next)
             listed.push_back(slot);
     // A compact table lists as its buckets would.
-    const int buckets = listedBuckets_ ? listedBuckets_ : spread() ? 0 : hashSize_;
-    if (!buckets)
-        return listed;
+    if (listedBuckets_ || !spread())
+        sortAsListed(listed);
+    return listed;
+}
+
+void clsHash::sortAsListed(std::vector<int>& listed) const {
+    const int buckets = listedBuckets_ ? listedBuckets_ : hashSize_;
     const auto listedBucket = [this, buckets](int slot) {
         const int bucket = slotAt(slot).bucketCode() % buckets;
         return bucket < 0 ? bucket + buckets : bucket;
@@ -487,10 +506,8 @@ std::vector<int> clsHash::listedSlots() const {
     std::sort(listed.begin(), listed.end(), [&](int a, int b) {
         const int bucketA = listedBucket(a);
         const int bucketB = listedBucket(b);
-        return bucketA != bucketB ? bucketA < bucketB
-                                  : slotAt(a).order < slotAt(b).order;
+        return bucketA != bucketB ? bucketA < bucketB : slotAt(a).order < slotAt(b).order;
     });
-    return listed;
 }
 
 QStringList clsHash::Keys() const {
@@ -521,5 +538,23 @@ bool clsHash::ForEachItem(const std::function<bool(const CodeRecordPtr&)>& visit
         for (int slot = chain.head; slot; slot = slotAt(slot).next)
             if (!visit(slotAt(slot).record))
                 return false;
+    return true;
+}
+
+bool clsHash::ForEachStartingWith(const QString& prefix, const std::function<bool(const CodeRecordPtr&)>& visit) const {
+    const QString upper = UpperKey(prefix);
+    std::vector<int> found;
+    if (spread()) {
+        const std::span<const int> named = byName_.startingWith(upper, keyOfSlot());
+        found.assign(named.begin(), named.end());
+        sortAsListed(found);
+    } else {
+        for (const int slot : listedSlots())
+            if (NameOrder::StartsUpperCased(slotAt(slot).key, upper))
+                found.push_back(slot);
+    }
+    for (const int slot : found)
+        if (!visit(slotAt(slot).record))
+            return false;
     return true;
 }

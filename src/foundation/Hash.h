@@ -3,6 +3,7 @@
 #include "platform/BlockPool.h"
 #include "foundation/CodeRecord.h"
 #include "foundation/MarkerSlotIndex.h"
+#include "foundation/NameOrder.h"
 
 #include <QList>
 #include <QString>
@@ -83,6 +84,9 @@ public:
     // Hands each record to visit in the order Items lists them, without
     // copying the list, until visit returns false; false then.
     bool ForEachItem(const std::function<bool(const CodeRecordPtr&)>& visit) const;
+    // The same for the records whose upper-cased names start with the
+    // upper-cased prefix: a large table finds them without walking the rest.
+    bool ForEachStartingWith(const QString& prefix, const std::function<bool(const CodeRecordPtr&)>& visit) const;
 
     // Records every table has compared with a looked-up name and position,
     // so that a test can see how the work grows with the records of a name.
@@ -125,6 +129,11 @@ private:
     void link(size_t chainIndex, int slot);
     // The occupied slots in listing order.
     std::vector<int> listedSlots() const;
+    void sortAsListed(std::vector<int>& listed) const;
+    auto keyOfSlot() const {
+        return [this](int slot) -> const QString& { return slotAt(slot).key; };
+    }
+    void indexNameOrder();
     template <typename Matches>
     int findSlot(int bucket, const QString& upperKey, size_t keyHash, Matches matches, bool latest = false) const;
     // The record of that name added last among those whose marker is on
@@ -181,6 +190,8 @@ private:
     // by a digit share a few long chains, and a lookup would walk them.
     std::vector<int, PoolAllocator<int>> firstOfName_;
     size_t names_ = 0;
+    // A spread table's slots by name, for the names that start with a word.
+    NameOrder byName_;
     static inline std::uint64_t examined_ = 0;
 };
 

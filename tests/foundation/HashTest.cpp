@@ -397,3 +397,43 @@ TEST_F(Hash, AfterOneDocumentsRecordsGoTheOthersAreFoundAndRemovedByLine) {
         EXPECT_EQ(table.ItemHandle("NAME0", line, closedH), nullptr) << line;
     EXPECT_EQ(errorLogSize(), 0);
 }
+
+// Completing a word visits the records that a walk of the whole table would
+// keep for it, in the walk's order, whatever was added and removed before.
+TEST_F(Hash, TheRecordsStartingWithAWordAreThoseAWalkFindsInItsOrder) {
+    std::mt19937 random(11);
+    const QStringList names = {"ab", "Abc", "ABD", "abd", "b", "b_x", "\u00e4x", "\u00c4y", "aB1", "a", "zz9"};
+    const QStringList prefixes = {"", "a", "AB", "abd", "B", "\u00e4", "z", "q", "abcd"};
+    const auto startingWith = [](const clsHash& table, const QString& prefix, bool walk) {
+        std::vector<const CodeRecord*> visited;
+        const auto visit = [&](const CodeRecordPtr& r) {
+            if (!walk || r->Ime.toUpper().startsWith(prefix.toUpper()))
+                visited.push_back(r.get());
+            return true;
+        };
+        walk ? table.ForEachItem(visit) : table.ForEachStartingWith(prefix, visit);
+        return visited;
+    };
+    const std::shared_ptr<clsHash> tables[] = {std::make_shared<clsHash>(8, 2, 2), std::make_shared<clsHash>(),
+                                                NewScopeTable(), std::make_shared<clsHash>(1, 4, 4)};
+    for (const std::shared_ptr<clsHash>& table : tables) {
+        Document doc;
+        std::vector<CodeRecordPtr> live;
+        for (int step = 0; step < 1500; ++step) {
+            if (step == 1000) {
+                table->RemoveFromView(SciHandle(&doc.view));
+                std::erase_if(live, [&](const CodeRecordPtr& r) { return r->SciWndData == SciHandle(&doc.view); });
+            } else if (live.empty() || random() % 3) {
+                const QString& name = names[int(random() % unsigned(names.size()))];
+                live.push_back(record(name, step + 1, random() % 4 ? nullptr : &doc.view));
+                table->Add(name, live.back());
+            } else {
+                const size_t gone = random() % live.size();
+                table->RemovePoHandle(live[gone]->Ime, live[gone]->Handle);
+                live.erase(live.begin() + std::ptrdiff_t(gone));
+            }
+            for (const QString& prefix : prefixes)
+                ASSERT_EQ(startingWith(*table, prefix, false), startingWith(*table, prefix, true)) << step << " " << prefix.toStdString();
+        }
+    }
+}

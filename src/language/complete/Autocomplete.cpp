@@ -86,7 +86,7 @@ void show(const CompletionList& list, long lengthEntered, const QString& stops) 
 }
 
 void addMatching(CompletionList& list, const clsHash& table, const QString& typed) {
-    table.ForEachItem([&](const CodeRecordPtr& record) {
+    table.ForEachStartingWith(typed, [&](const CodeRecordPtr& record) {
         if (matches(record->Ime, typed))
             list.add(record->Ime);
         return true;
@@ -107,12 +107,12 @@ public:
         list_.add(name);
         return true;
     }
-    // A key walks the tables in place: they are as long as the program.
+    // A key looks at the names that start with the word, not at every name of the program.
     bool addRecords(const clsHash& table) {
-        return table.ForEachItem([this](const CodeRecordPtr& record) { return add(record->Ime); });
+        return table.ForEachStartingWith(word_, [this](const CodeRecordPtr& record) { return add(record->Ime); });
     }
     bool addArrays(const clsHash& table) {
-        return table.ForEachItem(
+        return table.ForEachStartingWith(word_,
             [this](const CodeRecordPtr& record) { return list_.containsNoCase(record->Ime) || add(record->Ime); });
     }
     const CompletionList& list() const { return list_; }
