@@ -499,15 +499,16 @@ std::vector<int> clsHash::listedSlots() const {
 
 void clsHash::sortAsListed(std::vector<int>& listed) const {
     const int buckets = listedBuckets_ ? listedBuckets_ : hashSize_;
-    const auto listedBucket = [this, buckets](int slot) {
+    // Each slot's place is worked out once: a name's bucket code sums its characters.
+    std::vector<std::pair<std::pair<int, std::uint64_t>, int>> places;
+    places.reserve(listed.size());
+    for (const int slot : listed) {
         const int bucket = slotAt(slot).bucketCode() % buckets;
-        return bucket < 0 ? bucket + buckets : bucket;
-    };
-    std::sort(listed.begin(), listed.end(), [&](int a, int b) {
-        const int bucketA = listedBucket(a);
-        const int bucketB = listedBucket(b);
-        return bucketA != bucketB ? bucketA < bucketB : slotAt(a).order < slotAt(b).order;
-    });
+        places.push_back({{bucket < 0 ? bucket + buckets : bucket, slotAt(slot).order}, slot});
+    }
+    std::sort(places.begin(), places.end());
+    for (size_t i = 0; i < places.size(); ++i)
+        listed[i] = places[i].second;
 }
 
 QStringList clsHash::Keys() const {
