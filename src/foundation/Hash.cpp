@@ -104,10 +104,7 @@ void clsHash::SetSize(int HashSize, int ListSize, int ChunkSize) {
     freeHead_ = 0;
     chains_.clear();
     slots_.clear();
-    byMarker_.reset();
-    firstOfName_.clear();
-    names_ = 0;
-    byName_.clear();
+    indexes_.reset();
 }
 
 // Most functions declare no locals and most tables stay empty: the chain
@@ -115,7 +112,7 @@ void clsHash::SetSize(int HashSize, int ListSize, int ChunkSize) {
 void clsHash::allocate() {
     chains_.assign(1, Chain{});
     if (hashSize_ == 1)
-        byMarker_ = std::make_unique<MarkerSlotIndex>();
+        indexes_ = std::make_unique<Indexes>();
     slots_.reserve(static_cast<size_t>(listSize_));
     grow(listSize_);
 }
@@ -152,7 +149,7 @@ int clsHash::findSlot(int bucket, const QString& upperKey, size_t keyHash, Match
 template <typename Matches>
 int clsHash::findOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, Matches matches) const {
     std::vector<int> handles;
-    if (line < 0 || !byMarker_ || !SciTrackedMarkersOn(SciWndData, line, handles)) {
+    if (line < 0 || !indexes_ || !SciTrackedMarkersOn(SciWndData, line, handles)) {
         return findSlot(chainOf(HashCode(upperKey)), upperKey, KeyHash(upperKey), [&](const CodeRecord* record) {
             return record && record->SciWndData == SciWndData && markerLine(*record) == line && matches(*record);
         }, true);
@@ -160,7 +157,7 @@ int clsHash::findOnLine(const QString& upperKey, int line, const SciHandle& SciW
     const size_t keyHash = KeyHash(upperKey);
     int found = 0;
     for (const int handle : handles) {
-        byMarker_->forEachSlot(SciWndData.id(), handle, [&](int slot) {
+        indexes_->byMarker.forEachSlot(SciWndData.id(), handle, [&](int slot) {
             const Slot& s = slotAt(slot);
             ++examined_;
             if (s.keyHash == keyHash && s.keyIs(upperKey) && matches(*s.record)
@@ -186,9 +183,9 @@ void clsHash::grow(int added) {
 
 void clsHash::forgetMarker(int slot) {
     const CodeRecordPtr& record = slotAt(slot).record;
-    if (!record || !byMarker_)
+    if (!record || !indexes_)
         return;
-    byMarker_->erase(record->SciWndData.id(), record->Handle, slot);
+    indexes_->byMarker.erase(record->SciWndData.id(), record->Handle, slot);
 }
 
 int clsHash::firstSlot(int chain, const QString& upperKey, size_t keyHash) const {
@@ -201,7 +198,7 @@ int clsHash::firstSlot(int chain, const QString& upperKey, size_t keyHash) const
 int clsHash::ownSlot(const QString& upperKey, size_t keyHash) const {
     if (!spread())
         return findSlot(0, upperKey, keyHash, anyRecord);
-    const int slot = firstOfName_[namePlace(upperKey, keyHash)];
+    const int slot = indexes_->firstOfName[namePlace(upperKey, keyHash)];
     if (slot)
         ++examined_;
     return slot;
@@ -209,9 +206,9 @@ int clsHash::ownSlot(const QString& upperKey, size_t keyHash) const {
 
 template <typename Named>
 size_t clsHash::placeOf(size_t keyHash, Named named) const {
-    const size_t mask = firstOfName_.size() - 1;
+    const size_t mask = indexes_->firstOfName.size() - 1;
     for (size_t place = keyHash & mask;; place = (place + 1) & mask) {
-        const int slot = firstOfName_[place];
+        const int slot = indexes_->firstOfName[place];
         if (!slot || named(slotAt(slot)))
             return place;
     }
@@ -226,22 +223,22 @@ size_t clsHash::namePlace(const Slot& named) const {
 }
 
 void clsHash::indexName(int slot) {
-    if ((names_ + 1) * 2 > firstOfName_.size())
+    if ((indexes_->names + 1) * 2 > indexes_->firstOfName.size())
         widenNameIndex();
     placeName(slot);
 }
 
 void clsHash::placeName(int slot) {
-    int& first = firstOfName_[namePlace(slotAt(slot))];
+    int& first = indexes_->firstOfName[namePlace(slotAt(slot))];
     if (!first) {
         first = slot;
-        ++names_;
+        ++indexes_->names;
     }
 }
 
 void clsHash::indexNames(size_t places) {
-    firstOfName_.assign(std::max<size_t>(places, 16), 0);
-    names_ = 0;
+    indexes_->firstOfName.assign(std::max<size_t>(places, 16), 0);
+    indexes_->names = 0;
     for (const Chain& chain : chains_)
         for (int slot = chain.head; slot; slot = slotAt(slot).next)
             placeName(slot);
@@ -250,40 +247,40 @@ void clsHash::indexNames(size_t places) {
 // The names indexed are all different: each takes the first empty place
 // from its own, and no key is compared.
 void clsHash::widenNameIndex() {
-    std::vector<int, PoolAllocator<int>> narrow(std::max<size_t>(firstOfName_.size() * 2, 16), 0);
-    narrow.swap(firstOfName_);
-    const size_t mask = firstOfName_.size() - 1;
+    std::vector<int, PoolAllocator<int>> narrow(std::max<size_t>(indexes_->firstOfName.size() * 2, 16), 0);
+    narrow.swap(indexes_->firstOfName);
+    const size_t mask = indexes_->firstOfName.size() - 1;
     for (const int slot : narrow) {
         if (!slot)
             continue;
         size_t place = slotAt(slot).keyHash & mask;
-        while (firstOfName_[place])
+        while (indexes_->firstOfName[place])
             place = (place + 1) & mask;
-        firstOfName_[place] = slot;
+        indexes_->firstOfName[place] = slot;
     }
 }
 
 void clsHash::forgetName(int slot) {
     const Slot& s = slotAt(slot);
     const size_t hole = namePlace(s);
-    if (firstOfName_[hole] != slot)
+    if (indexes_->firstOfName[hole] != slot)
         return;
     for (int next = s.next; next; next = slotAt(next).next) {
         const Slot& later = slotAt(next);
         if (later.sameKey(s)) {
-            firstOfName_[hole] = next;
+            indexes_->firstOfName[hole] = next;
             return;
         }
     }
-    EmptyProbedPlace(firstOfName_, hole, [](int named) { return named != 0; },
+    EmptyProbedPlace(indexes_->firstOfName, hole, [](int named) { return named != 0; },
                      [this](int named) { return slotAt(named).keyHash; }, 0);
-    --names_;
+    --indexes_->names;
 }
 
 void clsHash::unlink(int bucket, int slot) {
     if (spread()) {
         forgetName(slot);
-        byName_.erase(slot, keyOfSlot());
+        indexes_->byName.erase(slot, keyOfSlot());
     }
     forgetMarker(slot);
     detach(bucket, slot);
@@ -362,12 +359,12 @@ void clsHash::Add(const QString& key, CodeRecordPtr record) {
     s.record = std::move(record);
     s.order = ++added_;
     ++count_;
-    if (s.record && byMarker_)
-        byMarker_->insert(s.record->SciWndData.id(), s.record->Handle, slot);
+    if (s.record && indexes_)
+        indexes_->byMarker.insert(s.record->SciWndData.id(), s.record->Handle, slot);
     link(static_cast<size_t>(chainOf(HashCode(upper))), slot);
     if (spread()) {
         indexName(slot);
-        byName_.insert(slot, keyOfSlot());
+        indexes_->byName.insert(slot, keyOfSlot());
     } else if (count_ > kCompactRecords)
         spreadOut();
 }
@@ -394,7 +391,7 @@ void clsHash::spreadOut() {
         link(static_cast<size_t>(bucketOf(slotAt(slot).bucketCode())), slot);
     indexMarkers();
     indexNames(std::bit_ceil(static_cast<size_t>(count_) * 2));
-    byName_.assign(std::move(added), keyOfSlot());
+    indexes_->byName.assign(std::move(added), keyOfSlot());
 }
 
 void clsHash::indexNameOrder() {
@@ -403,16 +400,18 @@ void clsHash::indexNameOrder() {
     for (const Chain& chain : chains_)
         for (int slot = chain.head; slot; slot = slotAt(slot).next)
             occupied.push_back(slot);
-    byName_.assign(std::move(occupied), keyOfSlot());
+    indexes_->byName.assign(std::move(occupied), keyOfSlot());
 }
 
 void clsHash::indexMarkers() {
-    byMarker_ = std::make_unique<MarkerSlotIndex>();
-    byMarker_->reserve(static_cast<size_t>(count_));
+    if (!indexes_)
+        indexes_ = std::make_unique<Indexes>();
+    indexes_->byMarker = MarkerSlotIndex();
+    indexes_->byMarker.reserve(static_cast<size_t>(count_));
     for (const Chain& chain : chains_)
         for (int slot = chain.head; slot; slot = slotAt(slot).next)
             if (const CodeRecordPtr& record = slotAt(slot).record)
-                byMarker_->insert(record->SciWndData.id(), record->Handle, slot);
+                indexes_->byMarker.insert(record->SciWndData.id(), record->Handle, slot);
 }
 
 CodeRecordPtr clsHash::ItemHash(const QString& key) const {
@@ -528,34 +527,41 @@ QList<CodeRecordPtr> clsHash::Items() const {
 }
 
 // A spread table that lists in the order of its own buckets is walked as it stands.
-bool clsHash::ForEachItem(const std::function<bool(const CodeRecordPtr&)>& visit) const {
+template <typename VisitSlot>
+bool clsHash::walkListed(VisitSlot visit) const {
     if (listedBuckets_ || !spread()) {
         for (const int slot : listedSlots())
-            if (!visit(slotAt(slot).record))
+            if (!visit(slot))
                 return false;
         return true;
     }
     for (const Chain& chain : chains_)
         for (int slot = chain.head; slot; slot = slotAt(slot).next)
-            if (!visit(slotAt(slot).record))
+            if (!visit(slot))
                 return false;
     return true;
 }
 
+bool clsHash::ForEachItem(const std::function<bool(const CodeRecordPtr&)>& visit) const {
+    return walkListed([&](int slot) { return visit(slotAt(slot).record); });
+}
+
 bool clsHash::ForEachStartingWith(const QString& prefix, const std::function<bool(const CodeRecordPtr&)>& visit) const {
     const QString upper = UpperKey(prefix);
-    std::vector<int> found;
     if (spread()) {
-        const std::span<const int> named = byName_.startingWith(upper, keyOfSlot());
-        found.assign(named.begin(), named.end());
-        sortAsListed(found);
-    } else {
-        for (const int slot : listedSlots())
-            if (NameOrder::StartsUpperCased(slotAt(slot).key, upper))
-                found.push_back(slot);
+        const std::span<const int> named = indexes_->byName.startingWith(upper, keyOfSlot());
+        // Where the word starts many of the names, a walk in listing order
+        // meets the first of them soon, and a caller often wants no more.
+        if (named.size() * kDenseMatches < static_cast<size_t>(count_)) {
+            std::vector<int> found(named.begin(), named.end());
+            sortAsListed(found);
+            for (const int slot : found)
+                if (!visit(slotAt(slot).record))
+                    return false;
+            return true;
+        }
     }
-    for (const int slot : found)
-        if (!visit(slotAt(slot).record))
-            return false;
-    return true;
+    return walkListed([&](int slot) {
+        return !NameOrder::StartsUpperCased(slotAt(slot).key, upper) || visit(slotAt(slot).record);
+    });
 }

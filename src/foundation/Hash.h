@@ -114,6 +114,8 @@ private:
     };
 
     static constexpr int kCompactRecords = 8;
+    // One name in this many or more starting with a word: completing it walks the table.
+    static constexpr size_t kDenseMatches = 8;
 
     void allocate();
     // Slots are numbered from 1: 0 ends a chain and the free list.
@@ -130,6 +132,9 @@ private:
     // The occupied slots in listing order.
     std::vector<int> listedSlots() const;
     void sortAsListed(std::vector<int>& listed) const;
+    // Hands each occupied slot to visit in listing order until it returns false; false then.
+    template <typename VisitSlot>
+    bool walkListed(VisitSlot visit) const;
     auto keyOfSlot() const {
         return [this](int slot) -> const QString& { return slotAt(slot).key; };
     }
@@ -150,7 +155,7 @@ private:
     int ownSlot(const QString& upperKey, size_t keyHash) const;
     // Sets gFoundItem to the slot's record when there is one.
     bool foundIn(int slot) const;
-    // The place of the name in firstOfName_, or the empty place it would take.
+    // The place of the name in the first slots of names, or the empty place it would take.
     size_t namePlace(const QString& upperKey, size_t keyHash) const;
     size_t namePlace(const Slot& named) const;
     template <typename Named>
@@ -180,18 +185,22 @@ private:
     int count_ = 0;
     int freeHead_ = 0;
     std::uint64_t added_ = 0;
-    // Many records may share a name (a header repeated on every line): a
-    // lookup by line asks the document for the line's markers instead of
-    // asking every record of the name for its line.
-    // Only a spread table keeps one.
-    std::unique_ptr<MarkerSlotIndex> byMarker_;
-    // A spread table's first slot of each name, by the name's KeyHash, 0 for
-    // an empty place: the bucket code sums characters, so names that differ
-    // by a digit share a few long chains, and a lookup would walk them.
-    std::vector<int, PoolAllocator<int>> firstOfName_;
-    size_t names_ = 0;
-    // A spread table's slots by name, for the names that start with a word.
-    NameOrder byName_;
+    // What only a spread table keeps: most tables hold a handful of records
+    // and none of it.
+    struct Indexes {
+        // Many records may share a name (a header repeated on every line): a
+        // lookup by line asks the document for the line's markers instead of
+        // asking every record of the name for its line.
+        MarkerSlotIndex byMarker;
+        // The first slot of each name, by the name's KeyHash, 0 for an empty
+        // place: the bucket code sums characters, so names that differ by a
+        // digit share a few long chains, and a lookup would walk them.
+        std::vector<int, PoolAllocator<int>> firstOfName;
+        size_t names = 0;
+        // The slots by name, for the names that start with a word.
+        NameOrder byName;
+    };
+    std::unique_ptr<Indexes> indexes_;
     static inline std::uint64_t examined_ = 0;
 };
 

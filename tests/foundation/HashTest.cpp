@@ -402,7 +402,10 @@ TEST_F(Hash, AfterOneDocumentsRecordsGoTheOthersAreFoundAndRemovedByLine) {
 // keep for it, in the walk's order, whatever was added and removed before.
 TEST_F(Hash, TheRecordsStartingWithAWordAreThoseAWalkFindsInItsOrder) {
     std::mt19937 random(11);
-    const QStringList names = {"ab", "Abc", "ABD", "abd", "b", "b_x", "\u00e4x", "\u00c4y", "aB1", "a", "zz9"};
+    QStringList names = {"ab", "Abc", "ABD", "abd", "b", "b_x", "\u00e4x", "\u00c4y", "aB1", "a", "zz9", "zz8", "Zq"};
+    // Names no word here starts: a word that starts few of the names finds them apart from a walk.
+    for (int n = 0; n < 20; ++n)
+        names.append(QStringLiteral("m%1").arg(n));
     const QStringList prefixes = {"", "a", "AB", "abd", "B", "\u00e4", "z", "q", "abcd"};
     const auto startingWith = [](const clsHash& table, const QString& prefix, bool walk) {
         std::vector<const CodeRecord*> visited;
