@@ -125,46 +125,64 @@ int clsHash::bucketOf(int hash) const {
     return bucket < 0 ? bucket + hashSize_ : bucket;
 }
 
-template <typename Matches>
-int clsHash::findSlot(int bucket, const QString& upperKey, size_t keyHash, Matches matches, bool latest) const {
+template <typename VisitSlot>
+bool clsHash::forEachOfName(int chain, const QString& upperKey, size_t keyHash, VisitSlot visit) const {
     if (chains_.empty())
-        return 0;
-    int found = 0;
-    for (int slot = chains_[static_cast<size_t>(bucket)].head; slot; slot = slotAt(slot).next) {
+        return true;
+    for (int slot = chains_[static_cast<size_t>(chain)].head; slot; slot = slotAt(slot).next) {
         const Slot& s = slotAt(slot);
         if (s.keyHash == keyHash && s.keyIs(upperKey)) {
             ++examined_;
-            if (matches(s.record.get())) {
-                found = slot;
-                if (!latest)
-                    break;
-            }
+            if (!visit(slot))
+                return false;
         }
     }
+    return true;
+}
+
+template <typename Matches>
+int clsHash::findSlot(int chain, const QString& upperKey, size_t keyHash, Matches matches) const {
+    int found = 0;
+    forEachOfName(chain, upperKey, keyHash, [&](int slot) {
+        if (matches(slotAt(slot).record.get()))
+            found = slot;
+        return found == 0;
+    });
     return found;
 }
 
 // A view that cannot name the markers of a line leaves the walk over every
 // record of the name to decide.
-template <typename Matches>
-int clsHash::findOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, Matches matches) const {
+template <typename VisitSlot>
+void clsHash::forEachOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, VisitSlot visit) const {
+    const size_t keyHash = KeyHash(upperKey);
     std::vector<int> handles;
     if (line < 0 || !indexes_ || !SciTrackedMarkersOn(SciWndData, line, handles)) {
-        return findSlot(chainOf(HashCode(upperKey)), upperKey, KeyHash(upperKey), [&](const CodeRecord* record) {
-            return record && record->SciWndData == SciWndData && markerLine(*record) == line && matches(*record);
-        }, true);
+        forEachOfName(chainOf(HashCode(upperKey)), upperKey, keyHash, [&](int slot) {
+            const CodeRecord* record = slotAt(slot).record.get();
+            if (record && record->SciWndData == SciWndData && markerLine(*record) == line)
+                visit(slot);
+            return true;
+        });
+        return;
     }
-    const size_t keyHash = KeyHash(upperKey);
-    int found = 0;
     for (const int handle : handles) {
         indexes_->byMarker.forEachSlot(SciWndData.id(), handle, [&](int slot) {
             const Slot& s = slotAt(slot);
             ++examined_;
-            if (s.keyHash == keyHash && s.keyIs(upperKey) && matches(*s.record)
-                && (!found || s.order > slotAt(found).order))
-                found = slot;
+            if (s.keyHash == keyHash && s.keyIs(upperKey))
+                visit(slot);
         });
     }
+}
+
+template <typename Matches>
+int clsHash::findOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, Matches matches) const {
+    int found = 0;
+    forEachOnLine(upperKey, line, SciWndData, [&](int slot) {
+        if (matches(*slotAt(slot).record) && (!found || slotAt(slot).order > slotAt(found).order))
+            found = slot;
+    });
     return found;
 }
 
@@ -395,12 +413,7 @@ void clsHash::spreadOut() {
 }
 
 void clsHash::indexNameOrder() {
-    std::vector<int> occupied;
-    occupied.reserve(static_cast<size_t>(count_));
-    for (const Chain& chain : chains_)
-        for (int slot = chain.head; slot; slot = slotAt(slot).next)
-            occupied.push_back(slot);
-    indexes_->byName.assign(std::move(occupied), keyOfSlot());
+    indexes_->byName.assign(occupiedSlots(), keyOfSlot());
 }
 
 void clsHash::indexMarkers() {
@@ -408,10 +421,9 @@ void clsHash::indexMarkers() {
         indexes_ = std::make_unique<Indexes>();
     indexes_->byMarker = MarkerSlotIndex();
     indexes_->byMarker.reserve(static_cast<size_t>(count_));
-    for (const Chain& chain : chains_)
-        for (int slot = chain.head; slot; slot = slotAt(slot).next)
-            if (const CodeRecordPtr& record = slotAt(slot).record)
-                indexes_->byMarker.insert(record->SciWndData.id(), record->Handle, slot);
+    for (const int slot : occupiedSlots())
+        if (const CodeRecordPtr& record = slotAt(slot).record)
+            indexes_->byMarker.insert(record->SciWndData.id(), record->Handle, slot);
 }
 
 CodeRecordPtr clsHash::ItemHash(const QString& key) const {
@@ -423,6 +435,17 @@ CodeRecordPtr clsHash::ItemHash(const QString& key) const {
 CodeRecordPtr clsHash::ItemHandle(const QString& key, int line, const SciHandle& SciWndData) const {
     const int slot = findOnLine(UpperKey(key), line, SciWndData, [](const CodeRecord&) { return true; });
     return slot ? slotAt(slot).record : CodeRecordPtr();
+}
+
+std::vector<CodeRecordPtr> clsHash::ItemsOnLine(const QString& key, int line, const SciHandle& SciWndData) const {
+    std::vector<int> found;
+    forEachOnLine(UpperKey(key), line, SciWndData, [&](int slot) { found.push_back(slot); });
+    std::sort(found.begin(), found.end(), [this](int a, int b) { return slotAt(a).order < slotAt(b).order; });
+    std::vector<CodeRecordPtr> records;
+    records.reserve(found.size());
+    for (const int slot : found)
+        records.push_back(slotAt(slot).record);
+    return records;
 }
 
 bool clsHash::Remove(const QString& key, int line, const SciHandle& SciWndData, int passedOver) {
@@ -484,12 +507,17 @@ void clsHash::RemoveAll() {
 
 // A bucket's chain holds its records in the order they were added, so a
 // table of fewer buckets lists as one of more by sorting on that order.
-std::vector<int> clsHash::listedSlots() const {
-    std::vector<int> listed;
-    listed.reserve(static_cast<size_t>(count_));
+std::vector<int> clsHash::occupiedSlots() const {
+    std::vector<int> occupied;
+    occupied.reserve(static_cast<size_t>(count_));
     for (const Chain& chain : chains_)
         for (int slot = chain.head; slot; slot = slotAt(slot).next)
-            listed.push_back(slot);
+            occupied.push_back(slot);
+    return occupied;
+}
+
+std::vector<int> clsHash::listedSlots() const {
+    std::vector<int> listed = occupiedSlots();
     // A compact table lists as its buckets would.
     if (listedBuckets_ || !spread())
         sortAsListed(listed);

@@ -64,6 +64,9 @@ public:
     // several, the one added last: a parse of the line added them from left
     // to right, and the rightmost is the scope the lines below stand in.
     CodeRecordPtr ItemHandle(const QString& key, int line, const SciHandle& SciWndData) const;
+    // Every record of that name in that document whose marker is on line,
+    // in the order they were added: a parse adds them left to right.
+    std::vector<CodeRecordPtr> ItemsOnLine(const QString& key, int line, const SciHandle& SciWndData) const;
 
     // Removes the record of that name in that document whose marker is on
     // line, the one ItemHandle finds; nothing when there is none. True when one went. A record
@@ -129,6 +132,8 @@ private:
     void spreadOut();
     // Appends the slot to the chain.
     void link(size_t chainIndex, int slot);
+    // The occupied slots chain by chain.
+    std::vector<int> occupiedSlots() const;
     // The occupied slots in listing order.
     std::vector<int> listedSlots() const;
     void sortAsListed(std::vector<int>& listed) const;
@@ -139,10 +144,17 @@ private:
         return [this](int slot) -> const QString& { return slotAt(slot).key; };
     }
     void indexNameOrder();
+    // Hands each slot of the name in the chain to visit, in order of addition, until it returns false; false then.
+    template <typename VisitSlot>
+    bool forEachOfName(int chain, const QString& upperKey, size_t keyHash, VisitSlot visit) const;
+    // The first slot of the name in the chain whose record matches.
     template <typename Matches>
-    int findSlot(int bucket, const QString& upperKey, size_t keyHash, Matches matches, bool latest = false) const;
-    // The record of that name added last among those whose marker is on
-    // line in that document, found through the markers of the line.
+    int findSlot(int chain, const QString& upperKey, size_t keyHash, Matches matches) const;
+    // Hands each slot of the name whose marker is on line in that document
+    // to visit, found through the markers of the line.
+    template <typename VisitSlot>
+    void forEachOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, VisitSlot visit) const;
+    // Of those, the one added last whose record matches.
     template <typename Matches>
     int findOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, Matches matches) const;
     void grow(int added);

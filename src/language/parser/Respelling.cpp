@@ -13,10 +13,39 @@
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/Markers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool onLine(const CodeRecord& record, int line) {
     return SciMarkerLineFromHandle(record.SciWndData, record.Handle) == line;
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// How many items before `index` of the list are named as it is: a line may
+// declare one name more than once, and each declaration has its own record.
+template <typename Item, typename Name>
+std::size_t namesakesBefore(const std::vector<Item>& items, std::size_t index, Name name) {
+    std::size_t earlier = 0;
+    for (std::size_t k = 0; k < index; ++k)
+        earlier += sameName(name(items[k]), name(items[index])) ? 1 : 0;
+    return earlier;
+}
+
+CodeRecordPtr nth(const std::vector<CodeRecordPtr>& records, std::size_t n) {
+    return n < records.size() ? records[n] : CodeRecordPtr();
+}
+
+// Records of one line kept in several tables: each has its own marker, and
+// a parse of the line adds the markers from left to right.
+CodeRecordPtr nthByMarker(std::vector<CodeRecordPtr> records, std::size_t n) {
+    std::stable_sort(records.begin(), records.end(),
+                     [](const CodeRecordPtr& a, const CodeRecordPtr& b) { return a->Handle < b->Handle; });
+    return nth(records, n);
 }
 
 class Respelling {
@@ -24,14 +53,15 @@ public:
     Respelling(int line, int startPos, const QString& spelling, CodeModel& project, frmDoc& doc)
         : line_(line), startPos_(startPos), spelling_(spelling), project_(project), doc_(doc) {}
 
-    void declaration(const LineDeclaration& declaration) {
-        if (const CodeRecordPtr record = recordOf(declaration))
+    void declaration(const LineDeclaration& declaration, std::size_t occurrence) {
+        if (const CodeRecordPtr record = recordOf(declaration, occurrence))
             follow(*record, declaration.at);
     }
 
-    void header(const BoundaryStatement& header, const std::vector<HeaderParameter>& parameters, std::size_t index) {
+    void header(const BoundaryStatement& header, std::size_t occurrence, const std::vector<HeaderParameter>& parameters,
+                std::size_t index) {
         clsHash& table = header.kind == Boundary::Function ? project_.Funkcii : project_.Types;
-        const CodeRecordPtr record = table.ItemHandle(header.name, line_, gSciWndData);
+        const CodeRecordPtr record = nth(table.ItemsOnLine(header.name, line_, gSciWndData), occurrence);
         if (!record)
             return;
         follow(*record, header.at);
@@ -41,12 +71,15 @@ public:
         const int open = afterSuffix(header.at);
         if (gTokens[open].Kind == '(')
             patch(function->Help, gTokens[open].StartPos + 1);
-        for (const HeaderParameter& parameter : parameters) {
-            if (parameter.header != index)
-                continue;
-            const CodeRecordPtr local = function->Locals->ItemHandle(gTokens[parameter.at].Text(), line_, gSciWndData);
-            if (local && local->Handle == function->Handle)
-                follow(*local, parameter.at);
+        std::vector<HeaderParameter> own;
+        std::copy_if(parameters.begin(), parameters.end(), std::back_inserter(own),
+                     [&](const HeaderParameter& parameter) { return parameter.header == index; });
+        const auto name = [](const HeaderParameter& parameter) { return gTokens[parameter.at].Text(); };
+        for (std::size_t k = 0; k < own.size(); ++k) {
+            std::vector<CodeRecordPtr> locals = function->Locals->ItemsOnLine(name(own[k]), line_, gSciWndData);
+            std::erase_if(locals, [&](const CodeRecordPtr& local) { return local->Handle != function->Handle; });
+            if (const CodeRecordPtr local = nth(locals, namesakesBefore(own, k, name)))
+                follow(*local, own[k].at);
         }
     }
 
@@ -83,31 +116,33 @@ private:
         }
     }
 
-    CodeRecordPtr recordOf(const LineDeclaration& declaration) const {
+    CodeRecordPtr recordOf(const LineDeclaration& declaration, std::size_t occurrence) const {
         const QString& name = declaration.name;
         switch (declaration.kind) {
         case DeclarationKindId::Local: {
-            if (CodeRecordPtr record = project_.MainFunLocals->ItemHandle(name, line_, gSciWndData))
-                return record;
+            // The main program is among the functions.
+            std::vector<CodeRecordPtr> locals;
             for (const CodeRecordPtr& item : project_.Funkcii.Items())
                 if (const auto function = std::dynamic_pointer_cast<ClsFunkcija>(item))
-                    if (CodeRecordPtr record = function->Locals->ItemHandle(name, line_, gSciWndData))
-                        if (record->Handle != function->Handle)
-                            return record;
-            return {};
+                    for (const CodeRecordPtr& local : function->Locals->ItemsOnLine(name, line_, gSciWndData))
+                        if (local->Handle != function->Handle)
+                            locals.push_back(local);
+            return nthByMarker(std::move(locals), occurrence);
         }
         case DeclarationKindId::Field: {
+            std::vector<CodeRecordPtr> fields;
             for (const CodeRecordPtr& item : project_.Types.Items())
                 if (const auto type = std::dynamic_pointer_cast<ClsType>(item))
-                    if (CodeRecordPtr record = type->Fields->ItemHandle(name, line_, gSciWndData))
-                        return record;
+                    for (const CodeRecordPtr& field : type->Fields->ItemsOnLine(name, line_, gSciWndData))
+                        fields.push_back(field);
             for (const CodeRecordPtr& field : doc_.tmpFields)
-                if (field && field->Ime.compare(name, Qt::CaseInsensitive) == 0 && onLine(*field, line_))
-                    return field;
-            return {};
+                if (field && sameName(field->Ime, name) && onLine(*field, line_))
+                    fields.push_back(field);
+            return nthByMarker(std::move(fields), occurrence);
         }
         default:
-            return (project_.*declarationKind(declaration.kind).table).ItemHandle(name, line_, gSciWndData);
+            return nth((project_.*declarationKind(declaration.kind).table).ItemsOnLine(name, line_, gSciWndData),
+                       occurrence);
         }
     }
 
@@ -132,11 +167,19 @@ void FollowRespelling(int Line, int StartPos, const QString& Spelling) {
     const SavedTokenizerState saved(static_cast<int>(text.size()));
     const LineStatements statements = ReadLineStatements(TokenizeLine(text));
     Respelling respelling(Line, StartPos, Spelling, *project, *doc);
-    for (const LineDeclaration& declaration : statements.declarations)
-        respelling.declaration(declaration);
-    for (std::size_t k = 0; k < statements.boundaries.size(); ++k) {
-        const BoundaryStatement& boundary = statements.boundaries[k];
-        if (boundary.kind == Boundary::Function || boundary.kind == Boundary::Type)
-            respelling.header(boundary, statements.parameters, k);
+    const auto& declarations = statements.declarations;
+    for (std::size_t k = 0; k < declarations.size(); ++k) {
+        const auto sameKind = [&](const LineDeclaration& other) {
+            return other.kind == declarations[k].kind ? other.name : QString();
+        };
+        respelling.declaration(declarations[k], namesakesBefore(declarations, k, sameKind));
+    }
+    const auto& boundaries = statements.boundaries;
+    for (std::size_t k = 0; k < boundaries.size(); ++k) {
+        const auto sameKind = [&](const BoundaryStatement& other) {
+            return other.kind == boundaries[k].kind ? other.name : QString();
+        };
+        if (boundaries[k].kind == Boundary::Function || boundaries[k].kind == Boundary::Type)
+            respelling.header(boundaries[k], namesakesBefore(boundaries, k, sameKind), statements.parameters, k);
     }
 }

@@ -323,6 +323,10 @@ TEST_F(NotificationHandler, ADeclaredNameRespelledAfterTheCaretLeftTakesTheNewSp
          {"Funkcii Foo% help=\"Bar, b$\" line=2", "Locals/Foo b$ line=2", "Locals/Foo Bar% line=2"}},
         {"Const Size = 4\r\n", 0, "Dim grid(size) : Local cells[size]", "Dim grid(Size) : Local cells[Size]\r\n",
          {"Locals/*Main Program* cells%[Size] line=1", "Arrays grid%(Size) line=1"}},
+        {"Function Bar()\r\nEnd Function\r\n", 1, "Local bar : Local bar", "Local Bar : Local Bar\r\n",
+         {"Locals/*Main Program* Bar% line=2", "Locals/*Main Program* Bar% line=2"}},
+        {"Function Bar()\r\nEnd Function\r\n", 1, "Function Foo(bar, bar)", "Function Foo(Bar, Bar)\r\n",
+         {"Funkcii Foo% help=\"Bar, Bar\" line=2", "Locals/Foo Bar% line=2", "Locals/Foo Bar% line=2"}},
     };
     FixVariableCase = 1;
     int n = 0;
