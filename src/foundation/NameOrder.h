@@ -38,9 +38,9 @@ public:
         const auto first = std::lower_bound(slots_.begin(), slots_.end(), upperPrefix, [&](int slot, const QString& prefix) {
             return CompareUpperCased(keyOf(slot), prefix) < 0;
         });
-        auto last = first;
-        while (last != slots_.end() && StartsUpperCased(keyOf(*last), upperPrefix))
-            ++last;
+        const auto last = std::partition_point(first, slots_.end(), [&](int slot) {
+            return StartsUpperCased(keyOf(slot), upperPrefix);
+        });
         return {first, last};
     }
 
