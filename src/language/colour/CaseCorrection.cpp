@@ -25,7 +25,6 @@ void FixTokenCase(const QString& Text, int i, int LineBase) {
     // would drop it, and its end would abort. The next paint respells the word.
     if (platform::paintWouldReenter() && !platform::insidePaint())
         return;
-    LightLineStyles().textWillChange();
     const OwnEdits ownEdits;
     SciSetUndoCollection(false);
     // The new spelling goes in before the old goes out: a word alone

@@ -42,7 +42,7 @@ TEST_F(Colouring, LightPassesCollectEveryUseOfAName) {
 // line, or when the walk says it ends; what no run covers keeps its style,
 // and a respelling on the way moves no style.
 TEST_F(Colouring, LightStylesOfAWalkReachTheViewWhereverItEnds) {
-    parse("Global MyVar\r\nMyVar = 1\r\nmyvar = 2\r\nMyVar = 3\r\nx = MyVar");
+    parse("Global MyVar\r\nMyVar = 1\r\nmyvar = 2 + myvar\r\nMyVar = 3\r\nx = MyVar");
     const auto walk = [&](int lines) {
         SciStartStyling(0, 255);
         SciSetStyling(SciGetLength(), 7);
@@ -59,7 +59,10 @@ TEST_F(Colouring, LightStylesOfAWalkReachTheViewWhereverItEnds) {
         EXPECT_EQ(styleAt(positionOf(line, 4)), STYLE_GlobalVar) << line;
         EXPECT_EQ(styleAt(positionOf(line, 6)), 7) << line;
     }
-    EXPECT_EQ(lineText(2), QByteArray("MyVar = 2\r\n"));
+    EXPECT_EQ(lineText(2), QByteArray("MyVar = 2 + MyVar\r\n"));
+    EXPECT_EQ(styleAt(positionOf(2, 12)), STYLE_GlobalVar);
+    EXPECT_EQ(styleAt(positionOf(2, 16)), STYLE_GlobalVar);
+    EXPECT_EQ(styleAt(positionOf(2, 10)), 7);
     EXPECT_EQ(styleAt(positionOf(4, 4)), 7) << "a line the walk did not reach";
 
     walk(5);
