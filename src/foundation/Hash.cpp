@@ -382,7 +382,7 @@ void clsHash::Add(const QString& key, CodeRecordPtr record) {
     link(static_cast<size_t>(chainOf(HashCode(upper))), slot);
     if (spread()) {
         indexName(slot);
-        indexes_->byName.insert(slot, keyOfSlot());
+        indexes_->byName.insert(slot);
     } else if (count_ > kCompactRecords)
         spreadOut();
 }

@@ -12,29 +12,30 @@
 // then by slot: the names that start with a typed word lie side by side, so
 // completing a word looks at its matches alone, however long the program.
 // The names themselves stay in the table; each call is told where they are.
+// Slots added wait unsorted until the order is next read or a slot leaves
+// it: a whole-document parse adds thousands and sorts them in at once.
 class NameOrder {
 public:
-    template <typename KeyOf>
-    void insert(int slot, KeyOf keyOf) {
-        slots_.insert(placeOf(slot, keyOf), slot);
-    }
+    void insert(int slot) { added_.push_back(slot); }
     // Nothing when the slot is not in the order.
     template <typename KeyOf>
     void erase(int slot, KeyOf keyOf) {
+        settle(keyOf);
         const auto place = placeOf(slot, keyOf);
         if (place != slots_.end() && *place == slot)
             slots_.erase(place);
     }
     template <typename KeyOf>
     void assign(std::vector<int> unordered, KeyOf keyOf) {
+        added_.clear();
         slots_.assign(unordered.begin(), unordered.end());
         std::sort(slots_.begin(), slots_.end(), [&](int a, int b) { return before(a, b, keyOf); });
     }
-    void clear() { slots_.clear(); }
 
     // The slots whose upper-cased names start with upperPrefix.
     template <typename KeyOf>
-    std::span<const int> startingWith(const QString& upperPrefix, KeyOf keyOf) const {
+    std::span<const int> startingWith(const QString& upperPrefix, KeyOf keyOf) {
+        settle(keyOf);
         const auto first = std::lower_bound(slots_.begin(), slots_.end(), upperPrefix, [&](int slot, const QString& prefix) {
             return CompareUpperCased(keyOf(slot), prefix) < 0;
         });
@@ -49,6 +50,9 @@ public:
     static bool StartsUpperCased(const QString& name, const QString& upperPrefix);
 
 private:
+    // A few slots added while the user types go into place one by one; more are sorted and merged in.
+    static constexpr size_t kPlacedOneByOne = 8;
+
     template <typename KeyOf>
     static bool before(int a, int b, KeyOf keyOf) {
         const int names = CompareUpperCased(keyOf(a), keyOf(b));
@@ -59,6 +63,23 @@ private:
         return std::lower_bound(slots_.begin(), slots_.end(), slot,
                                 [&](int listed, int wanted) { return before(listed, wanted, keyOf); });
     }
+    template <typename KeyOf>
+    void settle(KeyOf keyOf) {
+        if (added_.size() <= kPlacedOneByOne) {
+            for (const int slot : added_)
+                slots_.insert(placeOf(slot, keyOf), slot);
+            added_.clear();
+            return;
+        }
+        const auto order = [&](int a, int b) { return before(a, b, keyOf); };
+        std::sort(added_.begin(), added_.end(), order);
+        const auto sorted = static_cast<std::ptrdiff_t>(slots_.size());
+        slots_.insert(slots_.end(), added_.begin(), added_.end());
+        std::inplace_merge(slots_.begin(), slots_.begin() + sorted, slots_.end(), order);
+        // The storage of a parse's worth of slots is not kept for the few that typing adds.
+        std::vector<int, PoolAllocator<int>>().swap(added_);
+    }
 
     std::vector<int, PoolAllocator<int>> slots_;
+    std::vector<int, PoolAllocator<int>> added_;
 };

@@ -435,6 +435,9 @@ TEST_F(Hash, TheRecordsStartingWithAWordAreThoseAWalkFindsInItsOrder) {
                 table->RemovePoHandle(live[gone]->Ime, live[gone]->Handle);
                 live.erase(live.begin() + std::ptrdiff_t(gone));
             }
+            // Runs of steps unread between the reads: the order takes what was added one by one or all at once.
+            if (step % 20 >= 3)
+                continue;
             for (const QString& prefix : prefixes)
                 ASSERT_EQ(startingWith(*table, prefix, false), startingWith(*table, prefix, true)) << step << " " << prefix.toStdString();
         }
