@@ -27,6 +27,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -251,6 +254,56 @@ QByteArray lineEnd(ByteReader& bytes, bool mixedLineEnds) {
     }
 }
 
+
+// The styles of each shown line but the caret's, by line number, once the
+// view has painted what its last change asked for.
+std::map<long, std::vector<int>> shownLineStyles(frmDoc& doc) {
+    paint(doc);
+    paint(doc);
+    std::map<long, std::vector<int>> styles;
+    const long first = long(SciDocLineFromVisible(SciGetFirstVisibleLine()));
+    const long end = std::min(long(SciGetLineCount()), first + long(SciLinesOnScreen()));
+    const long caretLine = long(SciLineFromPosition(SciGetCurrentPos()));
+    for (long line = first; line < end; ++line) {
+        if (line == caretLine || !SciGetLineVisible(line))
+            continue;
+        std::vector<int>& cells = styles[line];
+        for (long position = SciPositionFromLine(line); position < SciGetLineEndPosition(line); ++position)
+            cells.push_back(int(SciGetStyleAt(position)));
+    }
+    return styles;
+}
+
+// The document shown as the edited one is, its caret and first line alike.
+void showLike(frmDoc& doc, long caret, long firstVisible) {
+    doc.resize(640, 480);
+    doc.show();
+    for (int i = 0; i < 100 && !(doc.windowHandle() && doc.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents(QEventLoop::X11ExcludeTimers, 10);
+    paint(doc);
+    SciGotoPos(caret);
+    doc.Sci->send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstVisible));
+}
+
+std::string joined(const std::vector<int>& cells) {
+    std::string text;
+    for (const int cell : cells)
+        text += std::to_string(cell) + ' ';
+    return text;
+}
+
+// The lines shown in both views, a folded one aside, whose styles differ.
+std::string differingStyles(const std::map<long, std::vector<int>>& edited,
+                            const std::map<long, std::vector<int>>& fresh) {
+    std::string lines;
+    for (const auto& [line, cells] : edited) {
+        const auto other = fresh.find(line);
+        if (other != fresh.end() && other->second != cells)
+            lines += "line " + std::to_string(line) + ": " + joined(cells) + "\n   fresh: " + joined(other->second) + "\n";
+    }
+    return lines;
+}
+
 }
 
 EditScenario EditScenarioFromBytes(const std::uint8_t* data, std::size_t size) {
@@ -331,12 +384,21 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
         const QByteArray text = SciGetAllText(gSciWndData);
         const QStringList model = DumpModel(gActiveProject->Model, edited, ModelDumpDetail::Full);
         const QStringList states = LineStates();
+        std::map<long, std::vector<int>> styles, freshStyles;
+        const long caret = long(SciGetCurrentPos());
+        const long firstVisible = long(SciGetFirstVisibleLine());
+        if (scenario.styles)
+            styles = shownLineStyles(edited);
         QStringList fresh, freshStates;
         {
             OpenedDocument parsed = OpenSourceText(folder_ + QStringLiteral("/fresh/") + kName, text);
             if (parsed) {
                 fresh = DumpModel(gActiveProject->Model, *parsed, ModelDumpDetail::Full);
                 freshStates = LineStates();
+                if (scenario.styles) {
+                    showLike(*parsed, caret, firstVisible);
+                    freshStyles = shownLineStyles(*parsed);
+                }
             }
         }
         ActivateDocument(&edited);
@@ -345,11 +407,13 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
         QStringList sortedModel = model, sortedFresh = fresh;
         sortedModel.sort();
         sortedFresh.sort();
-        if (sortedModel != sortedFresh || (scenario.lineStates && states != freshStates) || log != logBefore) {
+        const std::string stylesDiffer = differingStyles(styles, freshStyles);
+        if (sortedModel != sortedFresh || (scenario.lineStates && states != freshStates) || log != logBefore ||
+            !stylesDiffer.empty()) {
             difference = describe(scenario) + "after step " + std::to_string(s) + ", the text " + quoted(text) +
                          "\nmodel:\n" + model.join('\n').toStdString() + "\nfresh parse:\n" +
                          fresh.join('\n').toStdString() + "\nlines:\n" + DifferingLineStates(states, freshStates) +
-                         "reported:\n" + log.mid(logBefore.size()).toStdString() + "\n";
+                         "styles:\n" + stylesDiffer + "reported:\n" + log.mid(logBefore.size()).toStdString() + "\n";
         }
     }
     doc.reset();

@@ -50,6 +50,9 @@ struct EditScenario {
     // Compares the parser's markers and the fold level of every line too;
     // the fuzz target's scenarios compare the model alone.
     bool lineStates = true;
+    // Compares the styles of the shown lines but the caret's with those of
+    // the fresh document shown alike.
+    bool styles = false;
 };
 
 // A scenario drawn from fuzzer bytes.

@@ -29,6 +29,11 @@ protected:
         const std::string difference = edits->run(scenario);
         EXPECT_TRUE(difference.empty()) << difference;
     }
+    // The model and, on every shown line the caret is not on, the styles.
+    void expectFreshColours(EditScenario scenario) {
+        scenario.styles = true;
+        expectFreshModel(scenario);
+    }
 
     std::unique_ptr<HandlerEdits> edits;
 };
@@ -458,4 +463,16 @@ TEST_F(HandlerEditsTest, ANameAloneAfterALoneCrRespelled) {
 TEST_F(HandlerEditsTest, BlanksAloneBetweenALoneCrAndAnLfStayWhenALineBreakGoesBeforeThem) {
     expectFreshModel({"EndIf\r\t\r\t\nLocal q\r\n", {{Edit::CutLine, 1, 0}, {Edit::Type, 0, 0, "x"}}});
     expectFreshModel({"a\r\r\n   \nb\r\n", {{Edit::Backspace, 2, 0}, {Edit::Type, 0, 0, "x"}}});
+}
+
+// Lines whose scope an edit elsewhere changed show as a fresh open shows
+// them: fields left outside every Type lose its colours, and names in a
+// block the file opened folded take theirs when it opens.
+TEST_F(HandlerEditsTest, LinesAnEditElsewhereRescopedShowTheColoursOfAFreshOpen) {
+    expectFreshColours({"Type T : End Type : Type T\r\n\r\nField f, g.T, h[3], k = True + Sin(f)\r\nEnd Type\r\n",
+                        {{Edit::Type, 1, 0, "End Type"}, {Edit::Leave}}});
+    expectFreshColours({"Global g\r\nType T\r\n    Field a, b\r\nEnd Type\r\n",
+                        {{Edit::Command, 1, 2, "Delete Word Left"}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
+    for (const QByteArray& document : kFoldedAtTheEnd)
+        expectFreshColours({document, {{Edit::FoldClick, 1}}});
 }

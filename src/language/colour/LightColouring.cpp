@@ -43,6 +43,7 @@ private:
     void enterType();
     void fieldList();
     void declaredNext(clsHash& table, int styleNumber);
+    void plainAsParsed(int first, int last) const;
     void styleToken(int styleNumber) const {
         StyleRun(l_.lineBase + gTokens[i_].StartPos, gTokens[i_].EndPos - gTokens[i_].StartPos, styleNumber);
     }
@@ -181,6 +182,19 @@ void LightPass::enterType() {
         gCurrentFields = type->Fields;
 }
 
+// Tokens first to last as a parse leaves them: a line whose Type went keeps
+// none of the colours a pass gave its fields inside it.
+void LightPass::plainAsParsed(int first, int last) const {
+    for (int k = first; k <= last; ++k) {
+        const TokenRecord& t = gTokens[k];
+        if (t.Kind == tkIdent)
+            StyleRun(l_.lineBase + t.StartPos, t.EndPos - t.StartPos,
+                     FindKeyword(PrepareName(t.Text())) ? STYLE_Keyword : STYLE_Text);
+        else if (t.Kind == '[' || t.Kind == ']' || t.Kind == '.' || gIsSuffixChar[t.Kind])
+            StyleRun(l_.lineBase + t.StartPos, 1, STYLE_Text);
+    }
+}
+
 // Each field of the list in the field style, with its suffix and type.
 void LightPass::fieldList() {
     if (gCurrentType.isEmpty())
@@ -188,8 +202,9 @@ void LightPass::fieldList() {
     if (gCurrentType.isEmpty() || !gCurrentFields) {
         // A field outside every Type is declared all the same: its names keep their spelling.
         while (nextIsIdentifier()) {
-            ++i_;
+            const int first = ++i_;
             SkipVarDeclaration(i_, l_.count);
+            plainAsParsed(first, std::min(i_ - 1, l_.count));
             if (TokenKindAt(i_) != ',') {
                 --i_;
                 return;

@@ -183,12 +183,16 @@ void cSubclass::styleNeeded() {
     const long first = SciGetFirstVisibleLine();
     const long last = first + SciLinesOnScreen() + 1;
     const long endLine = SciDocLineFromVisible(last);
-    if (first == mOldStartLine && endLine == mOldEndLine)
+    // A fold opened on the screen of a short document changes neither end
+    // of it, only how many rows its lines take.
+    const long endRow = SciVisibleFromDocLine(endLine);
+    if (first == mOldStartLine && endLine == mOldEndLine && endRow == mOldEndRow)
         return;
     SciAutoCCancel();
     SciCallTipCancel();
     mOldStartLine = first;
     mOldEndLine = endLine;
+    mOldEndRow = endRow;
     {
         OwnEdits own;
         const long lineCount = SciGetLineCount();

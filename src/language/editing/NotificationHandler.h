@@ -44,6 +44,7 @@ public:
     static constexpr long kRestyleAll = -100;
     long mOldStartLine = 0;
     long mOldEndLine = 0;
+    long mOldEndRow = 0;
     bool mJustActivated = false;
 
 private:
