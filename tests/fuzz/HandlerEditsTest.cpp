@@ -466,8 +466,9 @@ TEST_F(HandlerEditsTest, BlanksAloneBetweenALoneCrAndAnLfStayWhenALineBreakGoesB
 }
 
 // Lines whose scope an edit elsewhere changed show as a fresh open shows
-// them: fields left outside every Type lose its colours, and names in a
-// block the file opened folded take theirs when it opens.
+// them: fields left outside every Type lose its colours, names in a block
+// the file opened folded take theirs when it opens, and a Type's name keeps
+// its colour through the passes over its line.
 TEST_F(HandlerEditsTest, LinesAnEditElsewhereRescopedShowTheColoursOfAFreshOpen) {
     expectFreshColours({"Type T : End Type : Type T\r\n\r\nField f, g.T, h[3], k = True + Sin(f)\r\nEnd Type\r\n",
                         {{Edit::Type, 1, 0, "End Type"}, {Edit::Leave}}});
@@ -475,4 +476,9 @@ TEST_F(HandlerEditsTest, LinesAnEditElsewhereRescopedShowTheColoursOfAFreshOpen)
                         {{Edit::Command, 1, 2, "Delete Word Left"}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
     for (const QByteArray& document : kFoldedAtTheEnd)
         expectFreshColours({document, {{Edit::FoldClick, 1}}});
+    expectFreshColours({"End Select\t; note\tField g#\r\n.x : \x88&\x84""FLI Field g, Ship\r\nType T:\xcb\r\n"
+                        "Type Ship .f\r\nlocal b = 1 Global keep\r\nDim b(3) End Select:Function b%(a, b$)\r\n\r\n"
+                        ";~Korvo Editor Parameters:\r\n;~F#1#5",
+                        {{Edit::CutLine, 2, 0}, {Edit::Enter, 0, 0}}});
 }
+

@@ -178,8 +178,12 @@ void LightPass::enterType() {
     ++i_;
     gCurrentType = gTokens[i_].Text();
     const CodeRecordPtr record = project.Types.ItemHandle(gCurrentType, l_.line, gSciWndData);
-    if (const auto* type = dynamic_cast<const ClsType*>(record.get()))
+    if (const auto* type = dynamic_cast<const ClsType*>(record.get())) {
         gCurrentFields = type->Fields;
+        // The name this line declares shows in the Type colour, as a parse
+        // leaves it, whatever a pass over the line made of it since.
+        StyleRun(l_.lineBase + gTokens[i_].StartPos, static_cast<int>(type->Ime.size()), STYLE_Type);
+    }
 }
 
 // Tokens first to last as a parse leaves them: a line whose Type went keeps
