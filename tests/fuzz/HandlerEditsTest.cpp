@@ -467,8 +467,9 @@ TEST_F(HandlerEditsTest, BlanksAloneBetweenALoneCrAndAnLfStayWhenALineBreakGoesB
 
 // Lines whose scope an edit elsewhere changed show as a fresh open shows
 // them: fields left outside every Type lose its colours, names in a block
-// the file opened folded take theirs when it opens, and a Type's name keeps
-// its colour through the passes over its line.
+// the file opened folded take theirs when it opens, a Type's name keeps its
+// colour through the passes over its line, and a line below a folded block
+// is coloured in the scope it starts in.
 TEST_F(HandlerEditsTest, LinesAnEditElsewhereRescopedShowTheColoursOfAFreshOpen) {
     expectFreshColours({"Type T : End Type : Type T\r\n\r\nField f, g.T, h[3], k = True + Sin(f)\r\nEnd Type\r\n",
                         {{Edit::Type, 1, 0, "End Type"}, {Edit::Leave}}});
@@ -480,5 +481,7 @@ TEST_F(HandlerEditsTest, LinesAnEditElsewhereRescopedShowTheColoursOfAFreshOpen)
                         "Type Ship .f\r\nlocal b = 1 Global keep\r\nDim b(3) End Select:Function b%(a, b$)\r\n\r\n"
                         ";~Korvo Editor Parameters:\r\n;~F#1#5",
                         {{Edit::CutLine, 2, 0}, {Edit::Enter, 0, 0}}});
+    expectFreshColours({"Function keep()\r\n;[Block\r\nx = 1\r\n;[End\r\nLocal a End Function\r\nPrint 1\r\n\r\n"
+                        ";~Korvo Editor Parameters:\r\n;~F#1",
+                        {{Edit::Leave}}});
 }
-

@@ -1,5 +1,7 @@
 #include "language/editing/NotificationHandler.h"
 
+#include "language/model/ScopeQueries.h"
+
 #include "editor/ActiveDocument.h"
 #include "editor/Bookmarks.h"
 #include "editor/Breakpoints.h"
@@ -15,6 +17,7 @@
 #include "language/complete/CompletionFlags.h"
 #include "language/editing/TypingAids.h"
 #include "language/lexer/CharTables.h"
+#include "language/model/ScopeQueries.h"
 #include "language/parser/OwnEdits.h"
 #include "language/parser/ParseState.h"
 #include "language/parser/Parser.h"
@@ -202,9 +205,11 @@ void cSubclass::styleNeeded() {
             // The display lines of a wrapped line, and those past the end, name the same line.
             if (line == prev)
                 continue;
+            // A line that does not follow the one coloured last starts in
+            // the scope the line above it ends in.
             if (line > prev + 1) {
-                gCurrentFunction.clear();
-                gCurrentType.clear();
+                gCurrentFunction = CurrentFunction(int(line) - 1);
+                gCurrentType = CurrentType(int(line) - 1);
             }
             if (line == UnparsedLine)
                 ColorUnparsedLineLight(int(line), true, UnparsedText);
