@@ -254,7 +254,6 @@ QByteArray lineEnd(ByteReader& bytes, bool mixedLineEnds) {
     }
 }
 
-
 // The styles of each shown line but the caret's, by line number, once the
 // view has painted what its last change asked for.
 std::map<long, std::vector<int>> shownLineStyles(frmDoc& doc) {
@@ -274,12 +273,18 @@ std::map<long, std::vector<int>> shownLineStyles(frmDoc& doc) {
     return styles;
 }
 
-// The document shown as the edited one is, its caret and first line alike.
-void showLike(frmDoc& doc, long caret, long firstVisible) {
+// Shown at the size every scenario's document has, once it can paint.
+void show(frmDoc& doc) {
     doc.resize(640, 480);
     doc.show();
+    // Timers stay out: whether one is due depends on the clock, and what it runs would steer the fuzzer.
     for (int i = 0; i < 100 && !(doc.windowHandle() && doc.windowHandle()->isExposed()); ++i)
         QApplication::processEvents(QEventLoop::X11ExcludeTimers, 10);
+}
+
+// The document shown as the edited one is, its caret and first line alike.
+void showLike(frmDoc& doc, long caret, long firstVisible) {
+    show(doc);
     paint(doc);
     SciGotoPos(caret);
     doc.Sci->send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstVisible));
@@ -358,11 +363,7 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
     if (!doc)
         return "the document did not open\n";
     frmDoc& edited = *doc;
-    edited.resize(640, 480);
-    edited.show();
-    // Timers stay out: whether one is due depends on the clock, and what it runs would steer the fuzzer.
-    for (int i = 0; i < 100 && !(edited.windowHandle() && edited.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents(QEventLoop::X11ExcludeTimers, 10);
+    show(edited);
     SciEmptyUndoBuffer();
     paint(edited);
 

@@ -1,7 +1,5 @@
 #include "language/editing/NotificationHandler.h"
 
-#include "language/model/ScopeQueries.h"
-
 #include "editor/ActiveDocument.h"
 #include "editor/Bookmarks.h"
 #include "editor/Breakpoints.h"
