@@ -1,8 +1,10 @@
 #include "fuzz/HandlerEdits.h"
 
+#include "language/colour/ColouringFlags.h"
 #include "language/lexer/InitScintillaAndCharTables.h"
 #include "support/TestEnvironment.h"
 #include "vocabulary/SettingsValues.h"
+#include "vocabulary/StyleNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -484,4 +486,23 @@ TEST_F(HandlerEditsTest, LinesAnEditElsewhereRescopedShowTheColoursOfAFreshOpen)
     expectFreshColours({"Function keep()\r\n;[Block\r\nx = 1\r\n;[End\r\nLocal a End Function\r\nPrint 1\r\n\r\n"
                         ";~Korvo Editor Parameters:\r\n;~F#1",
                         {{Edit::Leave}}});
+}
+
+// The caret line's pass colours a parsed line after an Undo joins it; left,
+// the line shows the parse's colours again, in strict mode too, and the word
+// after End keeps the keyword colour once the function of that name is gone.
+TEST_F(HandlerEditsTest, ALineRecolouredAsTheCaretLineShowsAFreshOpensColoursOnceLeft) {
+    const EditScenario joinedByUndo{"Global g : Local a = 1End : k = 2\r\ny = 2\r\n\r\n",
+                                    {{Edit::Enter, 0, 6}, {Edit::Undo}, {Edit::Paste, 2, 0, ""}}};
+    expectFreshColours(joinedByUndo);
+    {
+        const struct StrictMode {
+            StrictMode() { gStrictModeStyle = STYLE_Bad; }
+            ~StrictMode() { gStrictModeStyle = STYLE_Text; }
+        } strict;
+        expectFreshColours(joinedByUndo);
+        expectFreshColours({"x = 1End\r\ny = 2\r\n\r\n", {{Edit::Enter, 0, 6}, {Edit::Undo}, {Edit::Paste, 2, 0, ""}}});
+    }
+    expectFreshColours({"End Function For Ship = 1 To 3\r\nLocal b[3]\r\n\r\n",
+                        {{Edit::Type, 2, 0, "function Function"}, {Edit::CutLine, 2, 0}, {Edit::Leave}}});
 }

@@ -117,9 +117,11 @@ void LightPass::keywordContext(const ClsBBFunkcija& keyword) {
     if (word == QLatin1String("End") && nextIsIdentifier()) {
         if (nextText() == QLatin1String("Function")) {
             ++i_;
+            styleToken(STYLE_Keyword);
             gCurrentFunction.clear();
         } else if (nextText() == QLatin1String("Type")) {
             ++i_;
+            styleToken(STYLE_Keyword);
             gCurrentType.clear();
         }
         return;

@@ -329,6 +329,11 @@ void cSubclass::updateUI() {
     }
     if ((line == mFrmDoc->Callback_OldLine || mLastOperationUndoRedo) &&
         (!hasMarker(line, MARKER_PARSED) || mRecolorCaretLine)) {
+        // The caret line's colours are not the parse's: a parsed line given
+        // them is under edit, so that leaving it parses it again. An empty
+        // text has no colours to give back.
+        if (UnparsedLine < 0 && SciGetLength() > 0 && hasMarker(line, MARKER_PARSED))
+            takeUnderEdit(line);
         ColorCurrentLine(int(line), false);
         gCharAdded = false;
         mRecolorCaretLine = false;
