@@ -489,8 +489,8 @@ TEST_F(HandlerEditsTest, LinesAnEditElsewhereRescopedShowTheColoursOfAFreshOpen)
 }
 
 // The caret line's pass colours a parsed line after an Undo or a deleted line
-// break joins it; left, the line shows the parse's colours again, in strict
-// mode too. The word after End keeps the keyword colour once the function of
+// break joins it, and at Show Autocomplete; left, the line shows the parse's
+// colours again, in strict mode too. The word after End keeps the keyword colour once the function of
 // that name is gone.
 TEST_F(HandlerEditsTest, ALineRecolouredAsTheCaretLineShowsAFreshOpensColoursOnceLeft) {
     const EditScenario joinedByUndo{"Global g : Local a = 1End : k = 2\r\ny = 2\r\n\r\n",
@@ -504,6 +504,7 @@ TEST_F(HandlerEditsTest, ALineRecolouredAsTheCaretLineShowsAFreshOpensColoursOnc
         expectFreshColours(joinedByUndo);
         expectFreshColours({"x = 1End\r\ny = 2\r\n\r\n", {{Edit::Enter, 0, 6}, {Edit::Undo}, {Edit::Paste, 2, 0, ""}}});
         expectFreshColours({"y = 2\r\nx = 1End\r\n\r\n", {{Edit::Delete, 0, 255}, {Edit::Paste, 1, 0, ""}}});
+        expectFreshColours({"x = 1End\r\ny = 2\r\n\r\n", {{Edit::Command, 0, 1, "Show Autocomplete"}, {Edit::Paste, 2, 0, ""}}});
     }
     expectFreshColours({"End Function For Ship = 1 To 3\r\nLocal b[3]\r\nStop\r\nGlobal b : local keep = 1\r\n\r\n",
                         {{Edit::Type, 4, 0, "Function\tend function Function?keep"},

@@ -1,14 +1,16 @@
 #include "language/complete/Autocomplete.h"
 
+#include "editor/ActiveDocument.h"
 #include "editor/CurrentView.h"
 #include "editor/CurrentWord.h"
 #include "editor/SciWrappers.h"
+#include "editor/frmDoc.h"
 #include "language/model/CodeModel.h"
 #include "foundation/errors/ErrorLog.h"
 #include "language/colour/ColouringFlags.h"
-#include "language/colour/Colouring.h"
 #include "language/complete/CompletionFlags.h"
 #include "language/complete/CompletionList.h"
+#include "language/editing/NotificationHandler.h"
 #include "language/keywords/ActiveKeywords.h"
 #include "language/model/DeclarationRecords.h"
 #include "language/model/ScopeQueries.h"
@@ -210,7 +212,7 @@ void ShowAutocomplete() {
     gCharAdded = true;
     gAutoCForced = true;
     gAutoCCommand = true;
-    ColorCurrentLine(static_cast<int>(SciLineFromPosition(SciGetCurrentPos())), false);
+    gActiveDoc->m_oSubclass->ColourCaretLine(SciLineFromPosition(SciGetCurrentPos()));
     gAutoCCommand = false;
     gCharAdded = false;
 }

@@ -329,12 +329,7 @@ void cSubclass::updateUI() {
     }
     if ((line == mFrmDoc->Callback_OldLine || mLastOperationUndoRedo) &&
         (!hasMarker(line, MARKER_PARSED) || mRecolorCaretLine)) {
-        // The caret line's colours are not the parse's: a parsed line given
-        // them is under edit, so that leaving it parses it again. An empty
-        // text has no colours to give back.
-        if (UnparsedLine < 0 && SciGetLength() > 0 && hasMarker(line, MARKER_PARSED))
-            takeUnderEdit(line);
-        ColorCurrentLine(int(line), false);
+        ColourCaretLine(line);
         gCharAdded = false;
         mRecolorCaretLine = false;
     }
@@ -344,6 +339,13 @@ void cSubclass::updateUI() {
     if (HighlightMatchedBraces)
         HighlightBraceOrScope(caret, line);
     platform::host().updateSciCommandUI();
+}
+
+void cSubclass::ColourCaretLine(long line) {
+    // An empty text has no colours to give back.
+    if (UnparsedLine < 0 && SciGetLength() > 0 && hasMarker(line, MARKER_PARSED))
+        takeUnderEdit(line);
+    ColorCurrentLine(int(line), false);
 }
 
 void cSubclass::DeactivateCheck() {

@@ -28,6 +28,10 @@ public:
     // Has the next styling request restyle every visible line, not only
     // the lines that scrolled into view.
     void RestyleOnNextRequest() { mOldStartLine = kRestyleAll; }
+    // Colours the caret's line as the caret line is coloured. A parsed line
+    // so coloured is under edit until the caret leaves it, when it is parsed
+    // again and shows the parse's colours.
+    void ColourCaretLine(long line);
 
     void WindowProc(const SciNotification& scn) override;
 
