@@ -342,8 +342,8 @@ void cSubclass::updateUI() {
 }
 
 void cSubclass::ColourCaretLine(long line) {
-    // An empty text has no colours to give back.
-    if (UnparsedLine < 0 && SciGetLength() > 0 && hasMarker(line, MARKER_PARSED))
+    // An empty line has no colours to give back.
+    if (UnparsedLine < 0 && SciGetLineEndPosition(line) > SciPositionFromLine(line) && hasMarker(line, MARKER_PARSED))
         takeUnderEdit(line);
     ColorCurrentLine(int(line), false);
 }
