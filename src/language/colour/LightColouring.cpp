@@ -115,14 +115,11 @@ void LightPass::keywordContext(const ClsBBFunkcija& keyword) {
         return;
     }
     if (word == QLatin1String("End") && nextIsIdentifier()) {
-        if (nextText() == QLatin1String("Function")) {
+        const bool function = nextText() == QLatin1String("Function");
+        if (function || nextText() == QLatin1String("Type")) {
             ++i_;
             styleToken(STYLE_Keyword);
-            gCurrentFunction.clear();
-        } else if (nextText() == QLatin1String("Type")) {
-            ++i_;
-            styleToken(STYLE_Keyword);
-            gCurrentType.clear();
+            (function ? gCurrentFunction : gCurrentType).clear();
         }
         return;
     }
