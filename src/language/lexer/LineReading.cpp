@@ -71,7 +71,13 @@ public:
             return -1;
         }
         const int length = static_cast<int>(end - start);
-        std::memcpy(gLineBufferPtr, text_.data() + (start - textStart_), static_cast<size_t>(std::min(length, kMaxLineLength)));
+        const char* const from = text_.data() + (start - textStart_);
+        // Most lines are short, and a copy of a fixed block is done inline: a
+        // call that copies the exact length costs a parse more than its bytes.
+        if (length <= kBlock && from + kBlock <= text_.data() + text_.size())
+            std::memcpy(gLineBufferPtr, from, kBlock);
+        else
+            std::memcpy(gLineBufferPtr, from, static_cast<size_t>(std::min(length, kMaxLineLength)));
         nextLine_ = line + 1;
         nextStart_ = end;
         return length;
@@ -79,6 +85,7 @@ public:
 
 private:
     static constexpr long kShortest = 512;
+    static constexpr long kBlock = 64;
     static constexpr long kSteady = 1L << 16;
     static constexpr long kLongest = 1L << 20;
 
