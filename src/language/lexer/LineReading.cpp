@@ -71,10 +71,11 @@ public:
             return -1;
         }
         const int length = static_cast<int>(end - start);
-        const char* const from = text_.data() + (start - textStart_);
+        const auto offset = static_cast<size_t>(start - textStart_);
+        const char* const from = text_.data() + offset;
         // Most lines are short, and a copy of a fixed block is done inline: a
         // call that copies the exact length costs a parse more than its bytes.
-        if (length <= kBlock && from + kBlock <= text_.data() + text_.size())
+        if (length <= kBlock && text_.size() - offset >= size_t(kBlock))
             std::memcpy(gLineBufferPtr, from, kBlock);
         else
             std::memcpy(gLineBufferPtr, from, static_cast<size_t>(std::min(length, kMaxLineLength)));
