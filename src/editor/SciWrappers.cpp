@@ -88,6 +88,17 @@ int SciGetCharAt(sptr_t position) {
     return static_cast<unsigned char>(Message{S::SCI_GETCHARAT}(position));
 }
 
+const char* SciGetRangePointer(sptr_t position, sptr_t length) {
+    return reinterpret_cast<const char*>(Message{S::SCI_GETRANGEPOINTER}(position, length));
+}
+
+QByteArray SciGetWordChars() {
+    QByteArray chars(Message{S::SCI_GETWORDCHARS}(0, static_cast<char*>(nullptr)), '\0');
+    if (!chars.isEmpty())
+        Message{S::SCI_GETWORDCHARS}(0, chars.data());
+    return chars;
+}
+
 void SciGetTextRange(TextRange& range) {
     range.lpstrText = SciGetTextRange(gSciWndData, range.cpMin, range.cpMax);
 }

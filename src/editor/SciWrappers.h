@@ -51,6 +51,11 @@ long SciGetLine(long line, unsigned char* buffer, long capacity);
 QByteArray SciGetLineText(long line);
 // The byte at the position, 0 to 255.
 int SciGetCharAt(sptr_t position);
+// The bytes of the range read in place, valid until the text next changes;
+// the range must lie within the document.
+const char* SciGetRangePointer(sptr_t position, sptr_t length);
+// The view's word characters, as a string of bytes.
+QByteArray SciGetWordChars();
 // Deletes each of the line's markers of that number: a line holds as many as
 // were added to it and as came to it from lines joined to it.
 void SciMarkerDeleteEvery(long line, int marker);
