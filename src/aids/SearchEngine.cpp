@@ -1,6 +1,7 @@
 #include "aids/SearchEngine.h"
 
 #include "aids/RecentFindTexts.h"
+#include "aids/RegexTargetSearch.h"
 #include "editor/ActiveDocument.h"
 #include "editor/CurrentView.h"
 #include "editor/SciWrappers.h"
@@ -46,6 +47,9 @@ void SearchEngine::SetSearchFlags() {
     SciSetSearchFlags(Options.SearchFlags());
     findFits_ = platform::fitsAnsi(Options.FindText);
     findBytes_ = findFits_ ? platform::toAnsi(Options.FindText) : QByteArray();
+    regex_.reset();
+    if (Options.RegExp)
+        regex_.emplace(findBytes_, Options.MatchCase, CurrentWordChars());
 }
 
 void SearchEngine::SaveSearchOrigin() {
@@ -67,6 +71,10 @@ void SearchEngine::OptionsChanged() {
 long SearchEngine::SearchTarget(long start, long end) {
     if (!findFits_ || findBytes_.isEmpty())
         return -1;
+    // The component's own matcher backtracks without bound on patterns such
+    // as .*.*z; it is left only what Korvo's cannot match.
+    if (regex_ && regex_->outcome() != RegexPattern::ForComponent)
+        return RegexSearchInTarget(*regex_, clampToDocument(start), clampToDocument(end));
     SciSetTargetStart(clampToDocument(start));
     SciSetTargetEnd(clampToDocument(end));
     return long(SciSearchInTarget(findBytes_.size(), findBytes_));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "aids/FindOptions.h"
+#include "aids/RegexPattern.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Finds, replaces and bookmarks the find text in the selection, the active
 // document, the open documents of the active project or every open
@@ -90,4 +92,6 @@ private:
     long SelOrigEnd = 0;
     QByteArray findBytes_;
     bool findFits_ = true;
+    // The find text compiled for the current view, while it is a regular expression.
+    std::optional<RegexPattern> regex_;
 };

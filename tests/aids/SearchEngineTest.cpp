@@ -169,6 +169,30 @@ TEST_F(SearchEngineTest, RegularExpressionsAndEmptyMatchesEnd) {
     EXPECT_EQ(prompts.size(), 2);
 }
 
+// The component's own matcher took minutes over each of these.
+TEST_F(SearchEngineTest, RunawayPatternsOnALongLineEnd) {
+    const QByteArray line(5000, 'a');
+    for (const QString& pattern : {QStringLiteral(".*.*z"), QStringLiteral("a*a*b")}) {
+        const QByteArray last = pattern.right(1).toLatin1();
+        open(last + QStringLiteral("-none.bb"), line + "\r\n");
+        find(pattern, FindOptions::CurrentFile, FindOptions::Top);
+        engine.Options.RegExp = true;
+        EXPECT_FALSE(engine.FindNext(true)) << pattern.toStdString();
+
+        open(last + QStringLiteral("-end.bb"), line + last + "\r\n");
+        find(pattern, FindOptions::CurrentFile, FindOptions::Top);
+        engine.Options.RegExp = true;
+        EXPECT_TRUE(engine.FindNext(true));
+        EXPECT_EQ(selection(), QStringLiteral("0:0-0:5001"));
+        engine.MarkAll();
+        EXPECT_EQ(bookmarks(), QList<long>{0});
+        // Backwards the component keeps the 1000th match after the first.
+        setCaret(1, 0);
+        EXPECT_TRUE(engine.FindPrevious(true));
+        EXPECT_EQ(selection(), QStringLiteral("0:1000-0:5001"));
+    }
+}
+
 TEST_F(SearchEngineTest, MarkAllCountsEveryMatchAndMarksNewLines) {
     frmDoc* doc = open(QStringLiteral("a.bb"), "a a\r\nb\r\na\r\n");
     SciMarkerAdd(2, 4);
