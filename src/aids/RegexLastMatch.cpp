@@ -33,10 +33,11 @@ public:
         std::fill(after_.begin(), after_.end(), kNone);
         after_.back() = position + 1;
     }
-    // The ends at the position, judged with the line starting at lineStart,
-    // into column; after_ then moves to it when advance is set.
+    // Fills column with the ends at the position, judged with the line
+    // starting at lineStart, and returns the whole pattern's.
     long endAt(long position, long lineStart, std::vector<long>& column) const;
-    void advance(const std::vector<long>& column) { after_ = column; }
+    // The column becomes the one a position before reads; column is left to be filled again.
+    void advance(std::vector<long>& column) { after_.swap(column); }
 
 private:
     const RegexPattern& pattern_;

@@ -62,10 +62,11 @@ private:
     Escape escape(qsizetype& index) const;
     std::optional<std::bitset<256>> byteClass();
     void addCaseFolded(std::bitset<256>& set, unsigned char c) const;
-    void addBytes(const std::bitset<256>& set, int size, Previous previous = Previous::Bytes);
+    void addBytes(const std::bitset<256>& set, int size);
     void addByte(unsigned char c);
     void addTest(RegexStep::Kind kind, Previous previous);
-    RegexPattern::Outcome quantifier(unsigned char quantifier);
+    // False when the component refuses the quantifier, or it makes the pattern never match.
+    bool quantifier(unsigned char quantifier);
 
     RegexPattern& result_;
     const QByteArray& pattern_;
@@ -231,13 +232,13 @@ std::optional<std::bitset<256>> RegexCompiler::byteClass() {
     return negated ? ~set : set;
 }
 
-void RegexCompiler::addBytes(const std::bitset<256>& set, int size, Previous previous) {
+void RegexCompiler::addBytes(const std::bitset<256>& set, int size) {
     RegexStep step;
     step.bytes = set;
     result_.steps_.push_back(step);
     size_ += size;
     lastStepSize_ = size;
-    previous_ = previous;
+    previous_ = Previous::Bytes;
     lastIsStep_ = true;
 }
 
@@ -259,19 +260,13 @@ void RegexCompiler::addTest(RegexStep::Kind kind, Previous previous) {
     lastIsStep_ = true;
 }
 
-RegexPattern::Outcome RegexCompiler::quantifier(unsigned char quantifier) {
+bool RegexCompiler::quantifier(unsigned char quantifier) {
     if (i_ == 0)
-        return RegexPattern::NeverMatches;
-    switch (previous_) {
-    case Previous::Repeated:
-        return RegexPattern::Ready;
-    case Previous::Optional:
-        return RegexPattern::NeverMatches;
-    case Previous::Bytes:
-        break;
-    default:
-        return RegexPattern::NeverMatches;
-    }
+        return false;
+    if (previous_ == Previous::Repeated)
+        return true;
+    if (previous_ != Previous::Bytes)
+        return false;
     if (quantifier == '+') {
         result_.steps_.push_back(result_.steps_.back());
         size_ += lastStepSize_;
@@ -288,7 +283,7 @@ RegexPattern::Outcome RegexCompiler::quantifier(unsigned char quantifier) {
         step.repeat = at(i_ + 1) == '?' ? RegexStep::Lazy : RegexStep::Greedy;
         previous_ = Previous::Repeated;
     }
-    return RegexPattern::Ready;
+    return true;
 }
 
 RegexPattern::Outcome RegexCompiler::compile() {
@@ -326,7 +321,7 @@ RegexPattern::Outcome RegexCompiler::compile() {
         case '*':
         case '+':
         case '?':
-            if (quantifier(c) != RegexPattern::Ready)
+            if (!quantifier(c))
                 return RegexPattern::NeverMatches;
             break;
         case '\\': {

@@ -37,7 +37,7 @@ protected:
     RegexSearchTest() : current_(SciHandle(&view_)) {}
 
     void load(const QByteArray& text) { SciLoadText(SciHandle(&view_), text); }
-    // Nothing for the component's own.
+    // nullptr gives the view the component's default word characters again.
     void useWordChars(const char* chars) {
         if (chars)
             send(S::SCI_SETWORDCHARS, 0, reinterpret_cast<sptr_t>(chars));
