@@ -109,3 +109,23 @@ TEST_F(FindDialogDisplay, TabWalksTheTextsThenTheOptionsThenTheButtonsAndEnterPr
     EXPECT_TRUE(display::waitFor([this] { return editorText() == "Global n\r\nn = n + 1\r\nPrint n\r\n"; }))
         << editorText().toStdString();
 }
+
+TEST_F(FindDialogDisplay, ARegularExpressionThatBacktracksWithoutEndFindsItsMatchOnALongLine) {
+    openDocument(QStringLiteral("long.bb"), "; " + QByteArray(5000, 'a') + "z\r\nPrint 1\r\n");
+    clickIntoWordAt(0);
+    openReplace();
+    if (HasFatalFailure())
+        return;
+    FrmFind& find = *dialog();
+    display::typeText(QStringLiteral(".*.*z"));
+    ASSERT_TRUE(display::waitFor([&find] { return find.cboFind->currentText() == QLatin1String(".*.*z"); }))
+        << find.cboFind->currentText().toStdString();
+    ASSERT_TRUE(display::click(*find.chkRegExp));
+    ASSERT_TRUE(display::waitFor([&find] { return find.chkRegExp->isChecked(); }));
+
+    ASSERT_TRUE(display::click(*find.cmdFind));
+    SciView* view = gActiveDoc->Sci;
+    EXPECT_TRUE(display::waitFor([view] { return view->send(QsciScintillaBase::SCI_GETSELECTIONEND) == 5003; }))
+        << view->send(QsciScintillaBase::SCI_GETSELECTIONSTART) << "-" << view->send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    shot(QStringLiteral("found"));
+}
