@@ -11,7 +11,8 @@
 
 // Finds, replaces and bookmarks the find text in the selection, the active
 // document, the open documents of the active project or every open
-// document, on the current view with Scintilla's target search. A search
+// document, on the current view with Scintilla's target search (regular
+// expressions with Korvo's matcher of the same dialect). A search
 // sequence remembers where it began, so that forward searches stop after
 // one pass over the scope; searches in other documents activate their
 // windows through the host. Positions are byte positions of the current view.
