@@ -13,6 +13,7 @@
 
 #include <QList>
 
+#include <climits>
 #include <optional>
 
 namespace {
@@ -55,6 +56,11 @@ public:
         views_.append(gSciWndData);
     }
 
+    // Where the first pass made its first replacement in the document where
+    // the run began: the pass that wraps round to it stops there, short of
+    // the text put in.
+    std::optional<long> firstInOrigin;
+
 private:
     SearchEngine& engine_;
     QList<SciHandle> views_;
@@ -87,6 +93,14 @@ void SearchEngine::ReplaceSelection() {
     const long removed = long(SciGetSelectionEnd()) - start;
     SciReplaceSel(Options.ReplaceText);
     FollowEdit(start, removed, long(SciGetCurrentPos()) - start);
+    if (replaceAllRun_ && !replaceAllRun_->firstInOrigin && !SearchWrapped && InOriginDocument())
+        replaceAllRun_->firstInOrigin = start;
+}
+
+long SearchEngine::ScanLimit() const {
+    if (!replaceAllRun_ || !replaceAllRun_->firstInOrigin || !SearchWrapped || SearchCurrentFile != SearchOriginFile)
+        return LONG_MAX;
+    return *replaceAllRun_->firstInOrigin;
 }
 
 // The positions a sequence keeps move with the text they point into.
@@ -97,8 +111,11 @@ void SearchEngine::FollowEdit(long start, long removed, long inserted) {
         else if (position > start)
             position = start + inserted;
     };
-    if (gActiveDoc && gActiveDoc->FullFilename == SearchOriginFile)
+    if (InOriginDocument()) {
         follow(SearchOrigin);
+        if (replaceAllRun_ && replaceAllRun_->firstInOrigin)
+            follow(*replaceAllRun_->firstInOrigin);
+    }
     follow(SelScanStart);
     follow(SelScanEnd);
     follow(SelOrigStart);
@@ -128,13 +145,13 @@ void SearchEngine::ReplaceAll() {
         long replaced = 0;
         {
             ReplaceAllRun run(*this);
-            for (;;) {
+            // A match selected before the run is found again in its turn, so
+            // it is replaced there and only there.
+            while (FindNext(false)) {
                 if (SelectionQualifies()) {
                     ReplaceSelection();
                     ++ReplaceAllActive;
                 }
-                if (!FindNext(false))
-                    break;
             }
             replaced = ReplaceAllActive - 1;
         }

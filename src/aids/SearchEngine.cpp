@@ -81,11 +81,20 @@ long SearchEngine::SearchTarget(long start, long end) {
 }
 
 long SearchEngine::SearchForward(long start, long end, bool continuing) {
-    const long found = SearchTarget(start, end);
-    if (!continuing || found != start || SciGetTargetEnd() != start)
-        return found;
-    const long next = long(SciPositionAfter(start));
-    return next > start && next <= end ? SearchTarget(next, end) : -1;
+    const long limit = ScanLimit();
+    end = qMin(end, limit);
+    if (start > end)
+        return -1;
+    long found = SearchTarget(start, end);
+    if (continuing && found == start && SciGetTargetEnd() == start) {
+        const long next = long(SciPositionAfter(start));
+        found = next > start && next <= end ? SearchTarget(next, end) : -1;
+    }
+    return found < limit ? found : -1;
+}
+
+bool SearchEngine::InOriginDocument() const {
+    return gActiveDoc && gActiveDoc->FullFilename == SearchOriginFile;
 }
 
 // Runs a search, trapping its errors; a search that ended in another
@@ -216,9 +225,34 @@ bool SearchEngine::FindInFile(long TargetStart, long TargetEnd, bool WrapAllowed
     }
 }
 
+long SearchEngine::SearchBackward(long start, long end) {
+    if (!Options.RegExp)
+        return SearchTarget(start, end);
+    const long firstLine = long(SciLineFromPosition(clampToDocument(end)));
+    for (long line = long(SciLineFromPosition(clampToDocument(start))); line >= firstLine; --line) {
+        const long lineEnd = long(SciGetLineEndPosition(line));
+        std::optional<std::pair<long, long>> last;
+        bool continuing = false;
+        for (long at = long(SciPositionFromLine(line)); at <= lineEnd; continuing = true) {
+            const long found = SearchForward(at, lineEnd, continuing);
+            if (found < 0 || found >= start)
+                break;
+            at = long(SciGetTargetEnd());
+            if (found >= end)
+                last.emplace(found, at);
+        }
+        if (last) {
+            SciSetTargetStart(last->first);
+            SciSetTargetEnd(last->second);
+            return last->first;
+        }
+    }
+    return -1;
+}
+
 bool SearchEngine::FindInFilePrev(long TargetStart, long TargetEnd, bool WrapAsk) {
     for (;;) {
-        if (SearchTarget(TargetStart, TargetEnd) >= 0)
+        if (SearchBackward(TargetStart, TargetEnd) >= 0)
             return true;
         if (SearchWrapped)
             return false;
@@ -258,7 +292,7 @@ QString SearchEngine::NextDocumentWindow(bool forward) const {
 
 bool SearchEngine::FindInDocuments(long TargetStart, long TargetEnd, bool forward, bool continuing) {
     for (;;) {
-        const long found = forward ? SearchForward(TargetStart, TargetEnd, continuing) : SearchTarget(TargetStart, TargetEnd);
+        const long found = forward ? SearchForward(TargetStart, TargetEnd, continuing) : SearchBackward(TargetStart, TargetEnd);
         continuing = false;
         const bool pastOrigin = found < 0 || (forward ? found > SearchOrigin : found < SearchOrigin);
         if (SearchCurrentFile == SearchOriginFile && SearchWrapped && pastOrigin)
@@ -307,7 +341,7 @@ bool SearchEngine::findPrevious(bool WrapAsk) {
     const long lastStart = long(SciGetSelectionStart());
     const long lastEnd = long(SciGetSelectionEnd());
     const QString lastFile = gActiveDoc->FullFilename;
-    const long targetStart = qMax(0L, long(SciGetCurrentPos()) - 1);
+    const long targetStart = Options.RegExp ? lastStart : qMax(0L, long(SciGetCurrentPos()) - 1);
     SetSequenceOpen(false);
     SaveSearchOrigin();
     SetSearchFlags();

@@ -66,6 +66,14 @@ private:
     // As SearchTarget forward, but a continuing search does not stop again
     // on an empty match where it begins.
     long SearchForward(long start, long end, bool continuing);
+    // The last match before start, back to end. A regular expression's is
+    // the last one that Find Next, walking each line from its start, finds
+    // beginning before start, with the extent Find Next gives it.
+    long SearchBackward(long start, long end);
+    // Past this position the search finds nothing: Replace All's wrapped
+    // pass meets what its first pass replaced.
+    long ScanLimit() const;
+    bool InOriginDocument() const;
     bool SelectionQualifies();
     void ReplaceSelection();
     void FollowEdit(long start, long removed, long inserted);

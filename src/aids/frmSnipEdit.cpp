@@ -81,6 +81,9 @@ frmSnipEdit* ShowSnippetEditor() {
         dock::DockLayer* layer = dock::hostLayer();
         gEditor = new frmSnipEdit(layer ? &layer->window() : nullptr);
     }
+    // Over the main window, where the dialogs open.
+    if (!gEditor->isVisible() && gEditor->parentWidget())
+        gEditor->move(gEditor->parentWidget()->geometry().center() - gEditor->rect().center());
     gEditor->show();
     gEditor->raise();
     return gEditor;

@@ -44,6 +44,9 @@ void ShowCompiling(const QString& label) {
     frmCompiling& form = window();
     form.ProgressBar->setValue(0);
     form.Label->setText(label);
+    // Over the main window, where the dialogs open.
+    if (!form.isVisible() && form.parentWidget())
+        form.move(form.parentWidget()->geometry().center() - form.rect().center());
     form.show();
 }
 

@@ -74,17 +74,19 @@ void keepOwner(int fd, const struct stat& replaced) {
     [[maybe_unused]] const int kept = ::fchown(fd, replaced.st_uid, replaced.st_gid);
 }
 
-// The temporary file's name: the target's with a random suffix, the
-// target's name cut where the whole would be longer than the folder allows,
-// so that a file of the longest name can still be replaced.
+// The temporary file's name: hidden, so that one left by a save that was
+// killed does not show beside the user's files, and in the target's folder,
+// so that the rename stays on one file system. It is the target's name with
+// a random suffix, cut where the whole would be longer than the folder
+// allows, so that a file of the longest name can still be replaced.
 QByteArray temporaryTemplate(const QByteArray& targetName, const QByteArray& folder) {
-    static constexpr qsizetype kSuffixSize = 7;
+    static constexpr qsizetype kAddedSize = 8;
     const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
     const qsizetype nameStart = targetName.lastIndexOf('/') + 1;
     qsizetype nameSize = targetName.size() - nameStart;
-    if (longest > kSuffixSize && nameSize + kSuffixSize > longest)
-        nameSize = longest - kSuffixSize;
-    return targetName.left(nameStart + nameSize) + ".XXXXXX";
+    if (longest > kAddedSize && nameSize + kAddedSize > longest)
+        nameSize = longest - kAddedSize;
+    return targetName.left(nameStart) + '.' + targetName.mid(nameStart, nameSize) + ".XXXXXX";
 }
 
 }

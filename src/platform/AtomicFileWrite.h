@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Writes the bytes to a temporary file beside the target, syncs it to the
+// Writes the bytes to a hidden temporary file beside the target, syncs it to the
 // disk and renames it over the target, then syncs the folder. The target is
 // replaced only when every byte reached the disk: on any failure (a full
 // disk, a quota, a size limit, no permission) the temporary file is removed,

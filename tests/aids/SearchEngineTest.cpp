@@ -124,6 +124,46 @@ TEST_F(SearchEngineTest, ReplaceAllReplacesEachMatchOnceAsOneUndoAction) {
     EXPECT_EQ(text(), "xa xa xa xa");
 }
 
+// A Find selects the first match before Replace All; neither it nor the
+// text put in is replaced again, whatever the scope and start.
+TEST_F(SearchEngineTest, ReplaceAllAfterAFindReplacesEachMatchOnce) {
+    int file = 0;
+    for (const int scope : {int(FindOptions::CurrentFile), int(FindOptions::CurrentProject), int(FindOptions::AllFiles)}) {
+        for (const int start : {int(FindOptions::Top), int(FindOptions::Cursor)}) {
+            // A word of its own, so that documents of earlier rounds hold no match.
+            const QByteArray word = "Update" + QByteArray::number(++file) + "Rooms";
+            const QByteArray rooms = word + "()\r\nx = 1\r\n" + word + "()\r\n" + word + "()\r\n";
+            frmDoc* a = open(QStringLiteral("a%1.bb").arg(file), rooms);
+            frmDoc* b = open(QStringLiteral("b%1.bb").arg(file), word + "\n");
+            joinProject(QStringLiteral("p%1.kpf").arg(file), {a, b});
+            activate(a);
+            setCaret(0, 0);
+            find(QString::fromLatin1(word), scope, start);
+            engine.Options.ReplaceText = QString::fromLatin1(word + "X");
+            ASSERT_TRUE(engine.FindNext(true));
+            prompts.clear();
+            engine.ReplaceAll();
+            const QString tag = QStringLiteral("scope %1, start %2").arg(scope).arg(start);
+            const int count = scope == FindOptions::CurrentFile ? 3 : 4;
+            EXPECT_EQ(messages(), QStringList{"Korvo - Replace All|" + kRegionSearched + QString::number(count) +
+                                              " replacements were made"})
+                << tag.toStdString();
+            ScopedCurrentView view(*a);
+            EXPECT_EQ(text(), QByteArray(rooms).replace(word, word + "X")) << tag.toStdString();
+        }
+    }
+
+    // From the cursor the wrapped pass stops short of what the first pass replaced.
+    open(QStringLiteral("c.bb"), "aaa");
+    setCaret(0, 0);
+    prompts.clear();
+    find(QStringLiteral("aa"));
+    engine.Options.ReplaceText = QStringLiteral("a");
+    engine.ReplaceAll();
+    EXPECT_EQ(text(), "aa");
+    EXPECT_EQ(messages(), QStringList{"Korvo - Replace All|" + kRegionSearched + "1 replacements were made"});
+}
+
 TEST_F(SearchEngineTest, ReplaceAllInTheSelectionFollowsItsEnd) {
     open(QStringLiteral("a.bb"), "abc  abc  abc  abc");
     select(0, 0, 0, 13);
@@ -186,10 +226,9 @@ TEST_F(SearchEngineTest, RunawayPatternsOnALongLineEnd) {
         EXPECT_EQ(selection(), QStringLiteral("0:0-0:5001"));
         engine.MarkAll();
         EXPECT_EQ(bookmarks(), QList<long>{0});
-        // Backwards the component keeps the 1000th match after the first.
         setCaret(1, 0);
         EXPECT_TRUE(engine.FindPrevious(true));
-        EXPECT_EQ(selection(), QStringLiteral("0:1000-0:5001"));
+        EXPECT_EQ(selection(), QStringLiteral("0:0-0:5001"));
     }
 }
 
@@ -244,6 +283,34 @@ TEST_F(SearchEngineTest, FindPreviousWrapsToTheBottomAndSkipsTheSelectionScope) 
     find(QStringLiteral("ab"), FindOptions::Selection);
     EXPECT_FALSE(engine.FindPrevious(true));
     EXPECT_EQ(selection(), QStringLiteral("0:3-0:5"));
+}
+
+// Backwards a regular expression selects the matches Find Next selects, in
+// the other order, never a shorter piece of the current one.
+TEST_F(SearchEngineTest, FindPreviousWithARegularExpressionRetracesFindNext) {
+    for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n")}) {
+        open(QStringLiteral("f%1.bb").arg(eol.size()),
+             "Function Alpha()" + eol + "End Function" + eol + "Function Bravo()" + eol + "End Function" + eol);
+        find(QStringLiteral("Function\\s+\\w+"), FindOptions::CurrentFile, FindOptions::Top);
+        engine.Options.RegExp = true;
+        EXPECT_EQ(findAll(), (QStringList{"0:0-0:14", "2:0-2:14"}));
+        select(2, 0, 2, 14);
+        EXPECT_TRUE(engine.FindPrevious(true));
+        EXPECT_EQ(selection(), QStringLiteral("0:0-0:14"));
+        prompts.clear();
+        EXPECT_FALSE(engine.FindPrevious(true)) << "No to the wrap question";
+        EXPECT_EQ(prompts.size(), 2);
+
+        // Each match of a line as Find Next walks it: "\w+" from the end of Bravo gives Function.
+        find(QStringLiteral("\\w+"), FindOptions::CurrentFile, FindOptions::Cursor);
+        engine.Options.RegExp = true;
+        select(2, 9, 2, 14);
+        EXPECT_TRUE(engine.FindPrevious(true));
+        EXPECT_EQ(selection(), QStringLiteral("2:0-2:8"));
+        setCaret(2, 3);
+        EXPECT_TRUE(engine.FindPrevious(true));
+        EXPECT_EQ(selection(), QStringLiteral("2:0-2:8")) << "the match the caret is in begins before it";
+    }
 }
 
 TEST_F(SearchEngineTest, TextOutsideWindows1252FindsNothing) {

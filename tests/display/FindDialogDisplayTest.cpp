@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <Qsci/qsciscintillabase.h>
 
 namespace {
@@ -128,4 +129,69 @@ TEST_F(FindDialogDisplay, ARegularExpressionThatBacktracksWithoutEndFindsItsMatc
     EXPECT_TRUE(display::waitFor([view] { return view->send(QsciScintillaBase::SCI_GETSELECTIONEND) == 5003; }))
         << view->send(QsciScintillaBase::SCI_GETSELECTIONSTART) << "-" << view->send(QsciScintillaBase::SCI_GETSELECTIONEND);
     shot(QStringLiteral("found"));
+}
+
+TEST_F(FindDialogDisplay, ReplaceAllAfterAFindFromTheTopReplacesEachMatchOnce) {
+    openDocument(QStringLiteral("rooms.bb"), "UpdateRooms()\r\nx = 1\r\nUpdateRooms()\r\nUpdateRooms()\r\n");
+    clickIntoWordAt(0);
+    openReplace();
+    if (HasFatalFailure())
+        return;
+    FrmFind& find = *dialog();
+    ASSERT_EQ(find.cboFind->currentText(), QStringLiteral("UpdateRooms"));
+    ASSERT_TRUE(display::click(*find.optStartAt[0]));
+    ASSERT_TRUE(display::waitFor([&find] { return find.optStartAt[0]->isChecked(); }));
+    ASSERT_TRUE(display::click(*find.cmdFind));
+    SciView* view = gActiveDoc->Sci;
+    ASSERT_TRUE(display::waitFor([view] { return view->send(QsciScintillaBase::SCI_GETSELECTIONEND) == 11; }));
+    ASSERT_TRUE(display::typeAt(*find.cboReplace, QStringLiteral("UpdateRoomsX")));
+    ASSERT_TRUE(display::waitFor([&find] { return find.cboReplace->currentText() == QLatin1String("UpdateRoomsX"); }))
+        << find.cboReplace->currentText().toStdString();
+    shot(QStringLiteral("found"));
+
+    prompts.clear();
+    ASSERT_TRUE(display::click(*find.cmdReplaceAll));
+    EXPECT_TRUE(display::waitFor([this] { return !prompts.isEmpty(); }));
+    EXPECT_EQ(editorText(), "UpdateRoomsX()\r\nx = 1\r\nUpdateRoomsX()\r\nUpdateRoomsX()\r\n");
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].text.endsWith(QLatin1String("\r\n3 replacements were made"))) << prompts[0].text.toStdString();
+    shot(QStringLiteral("replaced"));
+}
+
+TEST_F(FindDialogDisplay, ShiftF3WithARegularExpressionSelectsThePreviousWholeMatch) {
+    openDocument(QStringLiteral("fp.bb"), "Function Alpha()\r\nEnd Function\r\nFunction Bravo()\r\nEnd Function\r\n");
+    clickIntoWordAt(0);
+    openReplace();
+    if (HasFatalFailure())
+        return;
+    FrmFind& find = *dialog();
+    find.cboFind->setFocus();
+    display::keyChord(QStringLiteral("ctrl+a"));
+    display::typeText(QStringLiteral("Function\\s+\\w+"));
+    ASSERT_TRUE(display::waitFor([&find] { return find.cboFind->currentText() == QLatin1String("Function\\s+\\w+"); }))
+        << find.cboFind->currentText().toStdString();
+    ASSERT_TRUE(display::click(*find.chkRegExp));
+    ASSERT_TRUE(display::click(*find.optStartAt[0]));
+    ASSERT_TRUE(display::waitFor([&find] { return find.chkRegExp->isChecked() && find.optStartAt[0]->isChecked(); }));
+    SciView* view = gActiveDoc->Sci;
+    const auto selected = [view](long start, long end) {
+        return display::waitFor([=] {
+            return view->send(QsciScintillaBase::SCI_GETSELECTIONSTART) == start &&
+                   view->send(QsciScintillaBase::SCI_GETSELECTIONEND) == end;
+        });
+    };
+    const auto selection = [view] {
+        return std::to_string(view->send(QsciScintillaBase::SCI_GETSELECTIONSTART)) + "-" +
+               std::to_string(view->send(QsciScintillaBase::SCI_GETSELECTIONEND));
+    };
+    ASSERT_TRUE(display::click(*find.cmdFind));
+    ASSERT_TRUE(selected(0, 14)) << selection();
+    ASSERT_TRUE(display::click(*find.cmdFind));
+    ASSERT_TRUE(selected(32, 46)) << selection();
+    ASSERT_TRUE(display::click(*find.cmdCancel));
+    ASSERT_TRUE(display::waitFor([view] { return QApplication::focusWidget() == view; })) << focusName();
+
+    display::keyChord(QStringLiteral("shift+F3"));
+    EXPECT_TRUE(selected(0, 14)) << selection();
+    shot(QStringLiteral("previous"));
 }

@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -37,6 +41,30 @@ TEST_F(AnsiTextTest, AFileWithTheLongestNameTheFolderTakesIsReplaced) {
     ASSERT_TRUE(writeFileBytesAtomically(path, "new")) << lastWriteFailure().toStdString();
     EXPECT_EQ(readAll(path), "new");
     EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+
+// A save killed midway leaves its temporary file; it must not show beside
+// the user's files. The child is killed by the size limit in its write.
+TEST_F(AnsiTextTest, ASaveKilledMidwayLeavesNoVisibleFile) {
+    const QString path = homeFile("game.bb");
+    writeAll(path, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const struct rlimit none {0, 0};
+        const struct rlimit small {4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::signal(SIGXFSZ, SIG_DFL);
+        writeFileBytesAtomically(path, QByteArray(1 << 20, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    EXPECT_EQ(readAll(path), "old");
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files), QStringList{QStringLiteral("game.bb")});
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(AnsiTextTest, WholeFileReadsTakeOnlyRegularFilesWithinTheirBound) {

@@ -193,7 +193,8 @@ void LightPass::plainAsParsed(int first, int last) const {
         if (t.Kind == tkIdent)
             StyleRun(l_.lineBase + t.StartPos, t.EndPos - t.StartPos,
                      FindKeyword(PrepareName(t.Text())) ? STYLE_Keyword : STYLE_Text);
-        else if (t.Kind == '[' || t.Kind == ']' || t.Kind == '.' || gIsSuffixChar[t.Kind])
+        else if (t.Kind == '[' || t.Kind == ']' || t.Kind == '(' || t.Kind == ')' || t.Kind == '.' ||
+                 gIsSuffixChar[t.Kind])
             StyleRun(l_.lineBase + t.StartPos, 1, STYLE_Text);
     }
 }

@@ -108,6 +108,11 @@ SciView::SciView(QWidget* parent) : QsciScintillaBase(parent), viewId_(nextViewI
 // is put off to the event loop.
 void SciView::dropEvent(QDropEvent* event) {
     QsciScintillaBase::dropEvent(event);
+    // The component keeps the drop position after a drop from another
+    // widget and draws the caret and its line there until the next drag;
+    // leaving the drag forgets it, so the caret is drawn where it is.
+    QDragLeaveEvent left;
+    QsciScintillaBase::dragLeaveEvent(&left);
     if (!event->isAccepted())
         return;
     activateWindow();

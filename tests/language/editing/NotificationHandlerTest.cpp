@@ -4,6 +4,7 @@
 #include "editor/EditorSetup.h"
 #include "editor/SciWrappers.h"
 #include "foundation/WindowHelpers.h"
+#include "language/colour/ColouringFlags.h"
 #include "language/editing/NotificationHandler.h"
 #include "language/editing/TypingAids.h"
 #include "language/model/DeclarationRecords.h"
@@ -347,4 +348,35 @@ TEST_F(NotificationHandler, ADeclaredNameRespelledAfterTheCaretLeftTakesTheNewSp
         EXPECT_EQ(declared.join('\n').toStdString(), c.declared.join('\n').toStdString()) << n;
     }
     EXPECT_EQ(errorLog(), "");
+}
+
+// A Field left without its Type when the Type line goes is coloured as a
+// fresh open colours it, the round brackets inside its [...] included.
+TEST_F(NotificationHandler, AFieldOrphanedByDeletingItsTypeLineTakesTheColoursOfAFreshOpen) {
+    gStrictModeStyle = STYLE_Text;  // as a fresh program starts, whatever a test before left
+    for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n")}) {
+        const QByteArray forest = "Print 0" + eol + "Type Forest" + eol + "\tField a" + eol + "\tField b%[(1)]" + eol +
+                                  "End Type" + eol;
+        frmDoc& doc = open(forest, QStringLiteral("forest%1.bb").arg(eol.size()));
+        SciSetSel(SciGetLineEndPosition(0), SciGetLineEndPosition(1));
+        press(doc, Qt::Key_Delete);
+        SciGotoPos(0);
+        paint(doc);
+        paint(doc);
+        const auto styles = [] {
+            QList<int> cells;
+            for (long position = 0; position < SciGetLength(); ++position)
+                cells.append(int(SciGetStyleAt(position)));
+            return cells;
+        };
+        const QList<int> edited = styles();
+        const QByteArray left = text();
+        ASSERT_EQ(left, "Print 0" + eol + "\tField a" + eol + "\tField b%[(1)]" + eol + "End Type" + eol);
+
+        frmDoc& fresh = open(left, QStringLiteral("fresh%1.bb").arg(eol.size()));
+        SciGotoPos(0);
+        paint(fresh);
+        paint(fresh);
+        EXPECT_EQ(edited, styles()) << "line ends " << eol.size();
+    }
 }

@@ -1,7 +1,10 @@
 #include "platform/scintilla/PaintGuard.h"
 #include "platform/scintilla/SciView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -176,4 +180,46 @@ TEST_F(SciViewPaintTest, AWholeViewPaintShowsWhatLineByLinePaintsShow) {
         view->viewport()->repaint(0, top, view->viewport()->width(), height);
     }
     EXPECT_EQ(shown(), whole);
+}
+
+// Text dropped from another widget leaves no drop caret behind: the caret
+// and its line's highlight are drawn where the caret is once it moves on.
+TEST_F(SciViewPaintTest, AfterADropTheCaretIsDrawnWhereTheCaretIs) {
+    view->send(S::SCI_SETCARETLINEVISIBLE, 1);
+    view->send(S::SCI_SETCARETLINEVISIBLEALWAYS, 1);
+    view->send(S::SCI_SETCARETLINEBACK, 0x00FF00);
+    view->send(S::SCI_SETCARETFORE, 0xFF0000);
+    view->send(S::SCI_SETCARETWIDTH, 3);
+    view->send(S::SCI_SETCARETPERIOD, 0);
+    const int height = int(view->send(S::SCI_TEXTHEIGHT, 0));
+    const QPoint at(60, 2 * height + height / 2);
+    QMimeData snippet;
+    snippet.setText(QStringLiteral("For i = 1 To 10\r\nNext\r\n"));
+    QDragEnterEvent enter(at, Qt::CopyAction, &snippet, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &snippet, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &snippet, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    for (int down = 0; down < 6; ++down)
+        view->send(S::SCI_LINEDOWN);
+    const long caretLine = long(view->send(S::SCI_LINEFROMPOSITION, view->send(S::SCI_GETCURRENTPOS)));
+    ASSERT_GE(caretLine, 8);
+
+    // Per line on the screen: whether its highlight shows, and whether the caret does.
+    const QImage shown = view->viewport()->grab().toImage();
+    const auto lineShows = [&](long line, const std::function<bool(const QColor&)>& colour) {
+        const int y = int(view->send(S::SCI_POINTYFROMPOSITION, 0, view->send(S::SCI_POSITIONFROMLINE, line))) + height / 2;
+        for (int x = 0; x < shown.width(); ++x)
+            if (colour(shown.pixelColor(x, y)))
+                return true;
+        return false;
+    };
+    const auto highlight = [](const QColor& c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; };
+    const auto caret = [](const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    EXPECT_TRUE(lineShows(caretLine, highlight));
+    EXPECT_TRUE(lineShows(caretLine, caret));
+    EXPECT_FALSE(lineShows(2, highlight));
+    EXPECT_FALSE(lineShows(2, caret));
 }
