@@ -144,7 +144,9 @@ TEST_F(FindDialogDisplay, ReplaceAllAfterAFindFromTheTopReplacesEachMatchOnce) {
     ASSERT_TRUE(display::click(*find.cmdFind));
     SciView* view = gActiveDoc->Sci;
     ASSERT_TRUE(display::waitFor([view] { return view->send(QsciScintillaBase::SCI_GETSELECTIONEND) == 11; }));
-    ASSERT_TRUE(display::typeAt(*find.cboReplace, QStringLiteral("UpdateRoomsX")));
+    ASSERT_TRUE(display::click(*find.cboReplace->lineEdit()));
+    display::keyChord(QStringLiteral("ctrl+a"));
+    display::typeText(QStringLiteral("UpdateRoomsX"));
     ASSERT_TRUE(display::waitFor([&find] { return find.cboReplace->currentText() == QLatin1String("UpdateRoomsX"); }))
         << find.cboReplace->currentText().toStdString();
     shot(QStringLiteral("found"));

@@ -7,9 +7,14 @@
 #include "editor/frmDoc.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <Qsci/qsciscintillabase.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -81,4 +86,43 @@ TEST_F(SnippetsPanelDisplay, ADroppedSnippetKeepsItsIndentationTheEditorTakesThe
     EXPECT_TRUE(display::waitFor([this] { return editorText() == "For i = 1 To 10\r\n\tPrint i\r\nNext\r\nx"; })) << editorText().toStdString();
     display::keyChord(QStringLiteral("ctrl+z"));
     EXPECT_TRUE(display::waitFor([this] { return editorText() == "For i = 1 To 10\r\n\tPrint i\r\nNext\r\n"; })) << editorText().toStdString();
+}
+
+// After a drop the caret and its line's highlight are drawn where the caret
+// is, also once keys have moved it on.
+TEST_F(SnippetsPanelDisplay, AfterADropTheCaretIsDrawnOnTheLineTheKeysMoveItTo) {
+    QByteArray lines;
+    for (int i = 0; i < 20; ++i)
+        lines += "x = " + QByteArray::number(i) + "\r\n";
+    openDocument(QStringLiteral("lines.bb"), lines);
+    SciView* view = gActiveDoc->Sci;
+    ASSERT_TRUE(view->send(QsciScintillaBase::SCI_GETCARETLINEVISIBLE));
+    const auto lineY = [view](long line) {
+        return int(view->send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0,
+                              view->send(QsciScintillaBase::SCI_POSITIONFROMLINE, line))) +
+               int(view->send(QsciScintillaBase::SCI_TEXTHEIGHT, 0)) / 2;
+    };
+    ASSERT_TRUE(display::drag(*tree(), rowOf(QStringLiteral("hello")), *editorViewport(), QPoint(80, lineY(3))));
+    ASSERT_TRUE(display::waitFor([this] { return editorText().contains("Print \"hello\""); })) << editorText().toStdString();
+    ASSERT_TRUE(display::waitFor([view] { return QApplication::focusWidget() == view; }));
+    const long dropLine = long(view->send(QsciScintillaBase::SCI_LINEFROMPOSITION, view->send(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    for (int down = 0; down < 8; ++down)
+        display::keyChord(QStringLiteral("Down"));
+    const auto caretLine = [view] {
+        return long(view->send(QsciScintillaBase::SCI_LINEFROMPOSITION, view->send(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    };
+    ASSERT_TRUE(display::waitFor([&] { return caretLine() == dropLine + 8; })) << caretLine();
+
+    // The highlight's colour, far right on a line, where no text is.
+    const int back = int(view->send(QsciScintillaBase::SCI_GETCARETLINEBACK));
+    const QColor highlight(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF);
+    const auto highlighted = [&](long line) {
+        const QImage shown = QImage(display::saveShot(QStringLiteral("AfterADropTheCaretIsDrawn-line%1").arg(line)));
+        const QPoint at = editorViewport()->mapToGlobal(QPoint(editorViewport()->width() - 30, lineY(line)));
+        const QColor c = shown.pixelColor(at);
+        return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                   std::abs(c.blue() - highlight.blue()) < 12;
+    };
+    EXPECT_TRUE(display::waitFor([&] { return highlighted(caretLine()); })) << "the caret's line";
+    EXPECT_FALSE(highlighted(dropLine)) << "the drop line";
 }
