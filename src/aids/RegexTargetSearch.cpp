@@ -1,7 +1,6 @@
 #include "aids/RegexTargetSearch.h"
 
 #include "aids/RegexFirstMatch.h"
-#include "aids/RegexLastMatch.h"
 #include "editor/SciWrappers.h"
 
 #include <algorithm>
@@ -9,13 +8,11 @@
 
 namespace {
 
-std::optional<RegexMatch> searchLine(const RegexPattern& pattern, long first, long end, bool forward, long limit,
-                                     long documentEnd) {
+std::optional<RegexMatch> searchLine(const RegexPattern& pattern, long first, long end) {
     const char* bytes = first < end ? SciGetRangePointer(first, end - first) : "";
     if (!bytes)
         return std::nullopt;
-    const RegexLine line{bytes, first, end};
-    return forward ? FirstRegexMatch(pattern, line) : LastRegexMatch(pattern, line, limit, documentEnd);
+    return FirstRegexMatch(pattern, RegexLine{bytes, first, end});
 }
 
 // A position between a CR and its LF moves past the LF.
@@ -29,17 +26,11 @@ long outsideLineEnd(long position, long documentEnd) {
 // the pattern's `^` or `$` cannot hold, in the order the component takes them.
 std::optional<RegexMatch> searchTarget(const RegexPattern& pattern, long start, long end) {
     const long documentEnd = long(SciGetLength());
-    const bool forward = start <= end;
-    const long step = forward ? 1 : -1;
-    const long startPos = outsideLineEnd(start, documentEnd);
-    const long endPos = outsideLineEnd(end, documentEnd);
-    const long lineRangeStart = long(SciLineFromPosition(startPos));
-    const long lineRangeEnd = long(SciLineFromPosition(endPos));
-    const long lower = forward ? startPos : endPos;
-    const long upper = forward ? endPos : startPos;
-    const long lowerLine = forward ? lineRangeStart : lineRangeEnd;
-    const long upperLine = forward ? lineRangeEnd : lineRangeStart;
-    for (long line = lineRangeStart; line != lineRangeEnd + step; line += step) {
+    const long lower = outsideLineEnd(start, documentEnd);
+    const long upper = outsideLineEnd(end, documentEnd);
+    const long lowerLine = long(SciLineFromPosition(lower));
+    const long upperLine = long(SciLineFromPosition(upper));
+    for (long line = lowerLine; line <= upperLine; ++line) {
         long first = long(SciPositionFromLine(line));
         long last = long(SciGetLineEndPosition(line));
         if (line == lowerLine) {
@@ -52,7 +43,7 @@ std::optional<RegexMatch> searchTarget(const RegexPattern& pattern, long start, 
                 continue;
             last = upper;
         }
-        if (auto match = searchLine(pattern, first, last, forward, start, documentEnd)) {
+        if (auto match = searchLine(pattern, first, last)) {
             match->end = std::min(match->end, documentEnd);
             return match;
         }
@@ -72,7 +63,7 @@ std::bitset<256> CurrentWordChars() {
 long RegexSearchInTarget(const RegexPattern& pattern, long start, long end) {
     SciSetTargetStart(start);
     SciSetTargetEnd(end);
-    if (pattern.outcome() != RegexPattern::Ready)
+    if (pattern.outcome() != RegexPattern::Ready || start > end)
         return -1;
     const auto match = searchTarget(pattern, start, end);
     if (!match)

@@ -66,21 +66,19 @@ protected:
         return Outcome{found, send(S::SCI_GETTARGETSTART), send(S::SCI_GETTARGETEND)};
     }
 
-    // Both searches of the text, each way and in each case mode, to a
-    // description of the first difference; empty when they agree.
-    QString compare(const QByteArray& pattern, const QByteArray& text, long low, long high) {
+    // Both searches of the text, in each case mode, to a description of the
+    // first difference; empty when they agree.
+    QString compare(const QByteArray& pattern, const QByteArray& text, long start, long end) {
         load(text);
         for (const bool matchCase : {true, false}) {
-            for (const auto& [start, end] : {std::pair{low, high}, std::pair{high, low}}) {
-                const auto ours = korvo(pattern, start, end, matchCase);
-                const Outcome theirs = component(pattern, start, end, matchCase);
-                if (ours && !(*ours == theirs))
-                    return QStringLiteral("/%1/ in \"%2\" %3..%4%5: Korvo %6 %7-%8, component %9 %10-%11")
-                        .arg(shown(pattern), shown(text)).arg(start).arg(end)
-                        .arg(matchCase ? QString() : QStringLiteral(" ignoring case"))
-                        .arg(ours->found).arg(ours->start).arg(ours->end)
-                        .arg(theirs.found).arg(theirs.start).arg(theirs.end);
-            }
+            const auto ours = korvo(pattern, start, end, matchCase);
+            const Outcome theirs = component(pattern, start, end, matchCase);
+            if (ours && !(*ours == theirs))
+                return QStringLiteral("/%1/ in \"%2\" %3..%4%5: Korvo %6 %7-%8, component %9 %10-%11")
+                    .arg(shown(pattern), shown(text)).arg(start).arg(end)
+                    .arg(matchCase ? QString() : QStringLiteral(" ignoring case"))
+                    .arg(ours->found).arg(ours->start).arg(ours->end)
+                    .arg(theirs.found).arg(theirs.start).arg(theirs.end);
         }
         return QString();
     }
@@ -105,7 +103,6 @@ TEST_F(RegexSearchTest, OddBehavioursOfTheComponentAreKept) {
         bool matchCase;
         Outcome expected;
     };
-    const QByteArray longLine(1500, 'a');
     const QByteArray letters(124, 'a');
     const Case cases[] = {
         {"? after a byte set repeats", "a?", "aaa", 0, 3, false, {0, 0, 3}},
@@ -118,8 +115,6 @@ TEST_F(RegexSearchTest, OddBehavioursOfTheComponentAreKept) {
         {"unless a backslash comes before it", "b\\\\$", "ab\\c", 0, 3, true, {1, 1, 3}},
         {"a target end between CR and LF moves past the LF", "$", "ab\r\ncd", 0, 3, true, {2, 2, 2}},
         {"an empty match is not tried at the target's end", "x*", "abc", 3, 3, true, {-1, 3, 3}},
-        {"backwards, the last of at most 1000 matches after the first", "a", longLine, 1500, 0, true, {1000, 1000, 1001}},
-        {"each search backwards starts a word", "\\<.", "abab", 4, 0, true, {3, 3, 4}},
         {"a lazy repetition ending the pattern takes all", "a*?", "aab", 0, 3, true, {0, 0, 2}},
         {"bytes above 0x7F keep their case", "\xE9", "\xC9", 0, 1, false, {-1, 0, 1}},
         {"so does an escaped letter", "\\x41", "a", 0, 1, false, {-1, 0, 1}},
