@@ -100,12 +100,6 @@ SciView::SciView(QWidget* parent) : QsciScintillaBase(parent), viewId_(nextViewI
     PaintScrollBarsInBands(this);
 }
 
-// Scintilla draws only the region asked for. A paint whose styling or
-// notifications change lines outside that region is abandoned by Scintilla,
-// and QScintilla asks for a paint of the whole view from the event loop
-// (an update, never a repaint), so nothing stays stale and no painter is
-// opened inside another. A paint asked for inside a paint or a notification
-// is put off to the event loop.
 void SciView::dropEvent(QDropEvent* event) {
     QsciScintillaBase::dropEvent(event);
     // The component keeps the drop position after a drop from another
@@ -119,6 +113,12 @@ void SciView::dropEvent(QDropEvent* event) {
     setFocus(Qt::MouseFocusReason);
 }
 
+// Scintilla draws only the region asked for. A paint whose styling or
+// notifications change lines outside that region is abandoned by Scintilla,
+// and QScintilla asks for a paint of the whole view from the event loop
+// (an update, never a repaint), so nothing stays stale and no painter is
+// opened inside another. A paint asked for inside a paint or a notification
+// is put off to the event loop.
 void SciView::paintEvent(QPaintEvent* event) {
     if (platform::paintWouldReenter()) {
         platform::notePutOffPaint();
