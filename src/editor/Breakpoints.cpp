@@ -5,16 +5,13 @@
 #include "editor/TargetRange.h"
 #include "editor/UndoGroups.h"
 #include "foundation/errors/ErrorLog.h"
+#include "platform/LineBreaks.h"
 #include "vocabulary/Markers.h"
 
 namespace {
 
 bool isBlank(char ch) {
     return ch == ' ' || ch == '\t';
-}
-
-bool isLineEnd(char ch) {
-    return ch == '\r' || ch == '\n';
 }
 
 void removeStop(long line, const QByteArray& text, long first) {
@@ -31,7 +28,7 @@ void removeStop(long line, const QByteArray& text, long first) {
 }
 
 void insertStop(long line, const QByteArray& text, long first) {
-    const bool nothingElse = first >= text.size() || isLineEnd(text.at(first)) || isBlank(text.at(first));
+    const bool nothingElse = first >= text.size() || platform::isLineBreak(text.at(first)) || isBlank(text.at(first));
     const long start = SciPositionFromLine(line);
     {
         UndoActionScope group;

@@ -1,28 +1,37 @@
 #include "editor/DocumentLineEnds.h"
 
+#include "editor/CurrentView.h"
 #include "editor/SciWrappers.h"
+#include "platform/scintilla/SciDirectCalls.h"
+#include "platform/LineBreaks.h"
 
 #include <Qsci/qsciscintillabase.h>
+
+#include <algorithm>
 
 QByteArray DocumentLineEnd() {
     return SciGetEOLMode() == QsciScintillaBase::SC_EOL_LF ? QByteArray("\n") : QByteArray("\r\n");
 }
 
 QByteArray InDocumentLineEnds(const QByteArray& text) {
-    if (!text.contains('\r') && !text.contains('\n'))
+    if (!platform::containsLineBreak(text))
         return text;
     const QByteArray lineEnd = DocumentLineEnd();
     QByteArray converted;
     converted.reserve(text.size() + text.size() / 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
+        if (const qsizetype lineBreak = platform::lineBreakLengthAt(text, i)) {
             converted += lineEnd;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
+            i += lineBreak - 1;
         } else {
-            converted += c;
+            converted += text[i];
         }
     }
     return converted;
+}
+
+long LineBreakLengthAt(long position) {
+    const long from = std::max(0L, position - 1);
+    const QByteArray around = SciGetTextRange(gSciWndData, from, std::min(position + 2, long(SciGetLength())));
+    return long(platform::lineBreakLengthAt(around, position - from));
 }

@@ -5,11 +5,13 @@
 #include "aids/SearchEngine.h"
 #include "editor/ActiveDocument.h"
 #include "editor/CurrentView.h"
+#include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
 #include "editor/Folding.h"
 #include "editor/SciWrappers.h"
 #include "files/Project.h"
 #include "fuzz/BlitzLines.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 #include "language/editing/NotificationHandler.h"
 #include "language/keywords/Compiler.h"
 #include "language/keywords/KeywordFiles.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,45 @@ void clickFoldMargin(frmDoc& doc, long line) {
     QApplication::sendEvent(viewport, &release);
 }
 
+// A cut or a command takes a span from the caret. The scenario as written
+// counts it in bytes, and the run records how many characters they were, a
+// line break one; the scenario in other line ends then takes as many.
+class Spans {
+public:
+    explicit Spans(const std::vector<int>* written) : written_(written) {}
+
+    long end(long from, int count) {
+        const long length = long(SciGetLength());
+        if (!written_)
+            return std::min<long>(from + count, length);
+        int characters = next_ < written_->size() ? (*written_)[next_] : 0;
+        ++next_;
+        long to = from;
+        for (; characters > 0 && to < length; --characters)
+            to += std::max(1L, LineBreakLengthAt(to));
+        return to;
+    }
+    void taken(long from, long to) {
+        if (written_)
+            return;
+        int characters = 0;
+        long p = from;
+        for (; p < to; ++characters)
+            p += std::max(1L, LineBreakLengthAt(p));
+        // Half a CR LF has no like in other line ends.
+        splitsLineBreak_ |= p != to;
+        counted_.push_back(characters);
+    }
+    const std::vector<int>& counted() const { return counted_; }
+    bool splitsLineBreak() const { return splitsLineBreak_; }
+
+private:
+    const std::vector<int>* written_;
+    std::size_t next_ = 0;
+    std::vector<int> counted_;
+    bool splitsLineBreak_ = false;
+};
+
 void runCommandKey(const char* name) {
     const QString key = QString::fromLatin1(name);
     if (const platform::CommandRow* command = platform::FindCommandProcedure(key))
@@ -92,12 +134,13 @@ void typeText(frmDoc& doc, const QByteArray& text) {
     }
 }
 
-void runCommand(const EditStep& step) {
+void runCommand(const EditStep& step, Spans& spans) {
     const long from = SciGetCurrentPos();
-    long to = std::min<long>(from + step.count, long(SciGetLength()));
+    long to = spans.end(from, step.count);
     // No key leaves the caret between the two characters of a line break.
     if (to > 0 && to < SciGetLength() && SciGetCharAt(to - 1) == '\r' && SciGetCharAt(to) == '\n')
         ++to;
+    spans.taken(from, to);
     SciSetSel(from, to);
     runCommandKey(step.text.constData());
 }
@@ -110,7 +153,7 @@ void replaceAll(const EditStep& step) {
     engine.ReplaceAll();
 }
 
-void perform(frmDoc& doc, const EditStep& step) {
+void perform(frmDoc& doc, const EditStep& step, Spans& spans) {
     if (step.edit != Edit::Undo && step.edit != Edit::Redo && step.edit != Edit::Leave && step.edit != Edit::FoldClick)
         SciGotoPos(placeOf(step));
     switch (step.edit) {
@@ -125,7 +168,9 @@ void perform(frmDoc& doc, const EditStep& step) {
         break;
     case Edit::Cut: {
         const long from = SciGetCurrentPos();
-        SciSetSel(from, std::min<long>(from + step.count, long(SciGetLength())));
+        const long to = spans.end(from, step.count);
+        spans.taken(from, to);
+        SciSetSel(from, to);
         SciCut();
         break;
     }
@@ -153,7 +198,7 @@ void perform(frmDoc& doc, const EditStep& step) {
         clickFoldMargin(doc, std::clamp<long>(step.line, 0, long(SciGetLineCount()) - 1));
         break;
     case Edit::Command:
-        runCommand(step);
+        runCommand(step, spans);
         break;
     case Edit::ReplaceAll:
         replaceAll(step);
@@ -357,9 +402,110 @@ HandlerEdits::HandlerEdits(const QString& folder) : folder_(folder), compiler_(s
 
 HandlerEdits::~HandlerEdits() = default;
 
-std::string HandlerEdits::run(const EditScenario& scenario) {
+namespace {
+
+// What a run of a scenario leaves after each step, line ends aside, and
+// the spans it took.
+struct RunRecord {
+    std::vector<std::string> states;
+    std::vector<int> spans;
+    bool splitsLineBreak = false;
+};
+
+// The edited view as the user sees it, whatever its line ends: the text,
+// the caret, the line under edit, the model, each line's markers and fold
+// level, and the styles of the lines shown.
+std::string stateOf(frmDoc& doc) {
+    paint(doc);
+    const long caret = long(SciGetCurrentPos());
+    const long caretLine = long(SciLineFromPosition(caret));
+    std::string state = "text " + quoted(WithLineEnds(SciGetAllText(gSciWndData), LineEnds::Lf)) + "\ncaret " +
+                        std::to_string(caretLine) + ":" + std::to_string(caret - long(SciPositionFromLine(caretLine))) +
+                        "\nunder edit " + std::to_string(doc.m_oSubclass->UnparsedLine) + "\n";
+    QStringList model = DumpModel(gActiveProject->Model, doc, ModelDumpDetail::Full);
+    model.sort();
+    state += (model + LineStates()).join('\n').toStdString() + "\n";
+    const long first = long(SciDocLineFromVisible(SciGetFirstVisibleLine()));
+    const long end = std::min(long(SciGetLineCount()), first + long(SciLinesOnScreen()));
+    for (long line = first; line < end; ++line) {
+        std::vector<int> cells;
+        for (long position = SciPositionFromLine(line); position < SciGetLineEndPosition(line); ++position)
+            cells.push_back(int(SciGetStyleAt(position)));
+        state += "styles " + std::to_string(line) + ": " + joined(cells) + "\n";
+    }
+    return state;
+}
+
+// The document in the kind's line ends; its editor block, as Korvo writes
+// it, in those of the text's last line break.
+QByteArray documentWithLineEnds(const QByteArray& document, LineEnds kind, int& breaks) {
+    const qsizetype header = document.indexOf(";~Korvo Editor Parameters:");
+    if (header <= 0)
+        return WithLineEnds(document, kind, breaks);
+    const qsizetype blockStart = header - (header >= 2 && document.mid(header - 2, 2) == "\r\n" ? 2 : 1);
+    const QByteArray text = WithLineEnds(document.left(blockStart), kind, breaks);
+    const qsizetype lastBreak = text.lastIndexOf('\n');
+    const LineEnds blockKind = lastBreak < 0 || text.mid(lastBreak - 1, 1) == "\r" ? LineEnds::CrLf : LineEnds::Lf;
+    return text + WithLineEnds(document.mid(blockStart), blockKind);
+}
+
+// The scenario with every line break of its document and of what it puts in made the kind's.
+EditScenario withLineEnds(const EditScenario& scenario, LineEnds kind) {
+    EditScenario converted = scenario;
+    int breaks = 0;
+    converted.document = documentWithLineEnds(scenario.document, kind, breaks);
+    for (EditStep& step : converted.steps) {
+        step.text = WithLineEnds(step.text, kind, breaks);
+        step.with = WithLineEnds(step.with, kind, breaks);
+    }
+    return converted;
+}
+
+bool holdsLoneCr(const QByteArray& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == '\r' && platform::lineBreakLengthAt(text, i) == 1)
+            return true;
+    return false;
+}
+
+bool holdsLoneCr(const EditScenario& scenario) {
+    return holdsLoneCr(scenario.document) ||
+           std::any_of(scenario.steps.begin(), scenario.steps.end(),
+                       [](const EditStep& step) { return holdsLoneCr(step.text) || holdsLoneCr(step.with); });
+}
+
+// A search for line-end bytes finds in a text of mixed line ends only the breaks of its kind.
+bool replacesLineBreaks(const EditScenario& scenario) {
+    return std::any_of(scenario.steps.begin(), scenario.steps.end(), [](const EditStep& step) {
+        return step.edit == Edit::ReplaceAll && platform::containsLineBreak(step.text);
+    });
+}
+
+bool sameBytes(const EditScenario& a, const EditScenario& b) {
+    if (a.document != b.document)
+        return false;
+    for (std::size_t s = 0; s < a.steps.size(); ++s)
+        if (a.steps[s].text != b.steps[s].text || a.steps[s].with != b.steps[s].with)
+            return false;
+    return true;
+}
+
+std::string differingRecords(const RunRecord& written, const RunRecord& other) {
+    for (std::size_t s = 0; s < std::max(written.states.size(), other.states.size()); ++s) {
+        const std::string mine = s < written.states.size() ? written.states[s] : std::string();
+        const std::string theirs = s < other.states.size() ? other.states[s] : std::string();
+        if (mine != theirs)
+            return "after step " + std::to_string(s) + ":\n" + theirs + "\nbefore, in other line ends:\n" + mine + "\n";
+    }
+    return {};
+}
+
+constexpr int kMostUndoSteps = 1000;
+
+std::string runScenario(const QString& folder, const EditScenario& scenario, const std::vector<int>* writtenSpans,
+                        RunRecord& record) {
     const QByteArray logBefore = errorLog();
-    OpenedDocument doc = OpenSourceText(folder_ + QLatin1Char('/') + kName, scenario.document);
+    OpenedDocument doc = OpenSourceText(folder + QLatin1Char('/') + kName, scenario.document);
     if (!doc)
         return "the document did not open\n";
     frmDoc& edited = *doc;
@@ -367,11 +513,12 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
     SciEmptyUndoBuffer();
     paint(edited);
 
+    Spans spans(writtenSpans);
     std::string difference;
     for (std::size_t s = 0; s <= scenario.steps.size() && difference.empty(); ++s) {
         const bool last = s == scenario.steps.size();
         if (!last)
-            perform(edited, scenario.steps[s]);
+            perform(edited, scenario.steps[s], spans);
         if (last || scenario.steps[s].edit == Edit::Leave)
             leaveEditedLine(edited);
         if (const std::string unheld = unheldHiddenLine(); !unheld.empty()) {
@@ -379,6 +526,7 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
                          quoted(SciGetAllText(gSciWndData)) + "\n" + unheld;
             break;
         }
+        record.states.push_back(stateOf(edited));
         if (edited.m_oSubclass->UnparsedLine >= 0)
             continue;
 
@@ -392,7 +540,7 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
             styles = shownLineStyles(edited);
         QStringList fresh, freshStates;
         {
-            OpenedDocument parsed = OpenSourceText(folder_ + QStringLiteral("/fresh/") + kName, text);
+            OpenedDocument parsed = OpenSourceText(folder + QStringLiteral("/fresh/") + kName, text);
             if (parsed) {
                 fresh = DumpModel(gActiveProject->Model, *parsed, ModelDumpDetail::Full);
                 freshStates = LineStates();
@@ -417,7 +565,44 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
                          "styles:\n" + stylesDiffer + "reported:\n" + log.mid(logBefore.size()).toStdString() + "\n";
         }
     }
+    // The edits are taken back in as many Undo steps whatever the line ends.
+    int undone = 0;
+    for (; difference.empty() && SciCanUndo() && undone < kMostUndoSteps; ++undone)
+        perform(edited, EditStep{Edit::Undo}, spans);
+    leaveEditedLine(edited);
+    record.states.push_back("undone in " + std::to_string(undone) + " steps\n" + stateOf(edited));
+    record.spans = spans.counted();
+    record.splitsLineBreak = spans.splitsLineBreak();
     doc.reset();
     ResetSession();
     return difference;
+}
+
+}
+
+std::string HandlerEdits::run(const EditScenario& scenario) {
+    RunRecord written;
+    std::string difference = runScenario(folder_, scenario, nullptr, written);
+    if (!difference.empty() || written.splitsLineBreak)
+        return difference;
+    // A lone CR that an edit brings beside an LF makes one line break of two:
+    // such a text is like none of the others, which are then held to the first of them.
+    std::optional<RunRecord> first;
+    if (!holdsLoneCr(scenario))
+        first = written;
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed}) {
+        const EditScenario other = withLineEnds(scenario, kind);
+        if (sameBytes(other, scenario) || (kind == LineEnds::Mixed && replacesLineBreaks(scenario)))
+            continue;
+        RunRecord record;
+        difference = runScenario(folder_, other, &written.spans, record);
+        if (!difference.empty())
+            return "in " + LineEndsName(kind) + " line ends: " + difference;
+        if (!first) {
+            first = record;
+        } else if (const std::string differing = differingRecords(*first, record); !differing.empty()) {
+            return "in " + LineEndsName(kind) + " line ends: " + describe(other) + differing;
+        }
+    }
+    return {};
 }

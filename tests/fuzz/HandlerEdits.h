@@ -14,7 +14,11 @@ class ClsCompiler;
 // Edits made on a shown view the way the user makes them, each reaching the
 // notification handler through the view's own notifications. Whenever the
 // caret has left the edited lines, the code model must be what a fresh
-// parse of the text makes, and nothing may have been reported.
+// parse of the text makes, and nothing may have been reported. The same
+// edits on the text with CR LF, with LF and with both must leave, step by
+// step, what they leave on the text as written, its line ends aside: the
+// text, the caret, the model, each line's markers, fold level and shown
+// styles, and as many Undo steps to take them all back.
 enum class Edit {
     Type,       // types the text at the place, key by key
     Enter,      // Enter (the "New Line" command) at the place
@@ -45,7 +49,7 @@ struct EditStep {
 };
 
 struct EditScenario {
-    QByteArray document;  // CRLF lines, perhaps with an editor block that folds some
+    QByteArray document;  // lines, perhaps with an editor block that folds some
     std::vector<EditStep> steps;
     // Compares the parser's markers and the fold level of every line too;
     // the fuzz target's scenarios compare the model alone.

@@ -60,6 +60,17 @@ TEST_F(HandlerEditsTest, EnterAtColumn0OfAFunctionLineThenItsLineCut) {
     expectFreshModel({kAddPoint, {{Edit::Enter, 1, 0}, {Edit::CutLine, 2}}});
 }
 
+// Each scenario runs on its text with CR LF, with LF and with both: a word
+// typed at a line's end is one Undo step, and a line-final Then opens a
+// block If whether its line is parsed alone or in a run.
+TEST_F(HandlerEditsTest, AWordTypedAtALinesEndAndABlockIfPastedOrReindentedInAFunction) {
+    expectFreshModel({"x = 1\r\ny = 2\r\n", {{Edit::Type, 0, 255, "abc"}, {Edit::Leave}}});
+    const QByteArray function = "Function F()\r\nEnd Function\r\n";
+    const QByteArray blockIf = "If a = 0 Then\r\nc = 1\r\nEndIf\r\n";
+    expectFreshModel({function, {{Edit::Paste, 1, 0, blockIf}, {Edit::Leave}}});
+    expectFreshModel({"Function F()\r\n" + blockIf + "End Function\r\n", {{Edit::Command, 0, 0, "Auto Indent Selection", 80}}});
+}
+
 const QByteArray kParameterBlockAfterAnEmptyLine = "Print 1\r\n\r\n;~Korvo Editor Parameters:\r\n;~C#X\r\n";
 
 TEST_F(HandlerEditsTest, EnterAtTheEndOfAFileWhoseParameterBlockFollowsAnEmptyLine) {

@@ -49,9 +49,9 @@ void showCallTip(long anchor, const CallTipText& tip) {
 long ZemiHelp(bool& IsFunction, QString& CommandName, int& ArgIndex, long CaretPos, long Line, bool& ShowScope) {
     long start = 0;
     try {
-        if (SciLineLength(Line) < 2)
-            return 0;
         const long lineStart = SciPositionFromLine(Line);
+        if (SciGetLineEndPosition(Line) == lineStart)
+            return 0;
         const long seen = SciWordEndPosition(CaretPos, true) - lineStart;
         const int count = TokenizeLine(SciGetLineText(Line).left(seen));
         const long caretColumn = CaretPos - lineStart;

@@ -1,6 +1,7 @@
 #include "language/editing/NotificationHandler.h"
 
 #include "editor/CurrentView.h"
+#include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
 #include "editor/PositionHistory.h"
 #include "editor/SciWrappers.h"
@@ -18,6 +19,7 @@
 #include "language/parser/Parser.h"
 #include "language/parser/Unparse.h"
 #include "platform/Host.h"
+#include "platform/LineBreaks.h"
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
 
@@ -108,11 +110,10 @@ void cSubclass::modified(const SciNotification& scn) {
         return;
     gActiveDoc->setDirty(true);
     const long startLine = SciLineFromPosition(scn.position);
-    const long endLine = SciLineFromPosition(scn.position + scn.length);
     if (scn.modificationType & S::SC_MOD_BEFOREDELETE)
-        beforeDeletion(startLine, endLine, scn);
+        beforeDeletion(startLine, SciLineFromPosition(scn.position + scn.length), scn);
     else
-        beforeInsertion(startLine, endLine, scn);
+        beforeInsertion(startLine, scn);
 }
 
 void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotification& scn) {
@@ -133,8 +134,7 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     if (scn.modificationType & S::SC_PERFORMED_USER) {
         gRecordPositionPending = true;
         // A line break deleted before an indented line: the blanks that come up after the caret go at the next update.
-        if (scn.length == 2 && SciGetCharAt(scn.position) == '\r' && SciGetCharAt(scn.position + 1) == '\n' &&
-            SciGetLineIndentation(endLine) > 1) {
+        if (scn.length == LineBreakLengthAt(scn.position) && SciGetLineIndentation(endLine) > 1) {
             mJoinTrimPending = true;
             if (!gUndoGroupOpen) {
                 SciBeginUndoAction();
@@ -172,7 +172,7 @@ void cSubclass::beforeDeletionOfLines(long startLine, long endLine) {
     UnparseLines(startLine + 1, endLine, true);
 }
 
-void cSubclass::beforeInsertion(long startLine, long endLine, const SciNotification& scn) {
+void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
     if (!mLastOperationUndoRedo) {
         // A typed character is known from its key; what else arrives in one piece is no typing.
         const int typed = scn.length == 1 && pressedKeyText().size() == 1 ? static_cast<unsigned char>(pressedKeyText()[0]) : -1;
@@ -186,7 +186,8 @@ void cSubclass::beforeInsertion(long startLine, long endLine, const SciNotificat
         } else {
             mLastTypedBlank = false;
         }
-        if (startLine < endLine && !gUndoGroupOpen) {
+        // What comes in is not in the text yet: only its own bytes tell whether it brings lines.
+        if (platform::containsLineBreak(scn.text) && !gUndoGroupOpen) {
             gUndoGroupOpen = true;
             SciBeginUndoAction();
         }

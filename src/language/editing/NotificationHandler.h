@@ -75,7 +75,7 @@ private:
     void beforeDeletion(long startLine, long endLine, const SciNotification& scn);
     // The code model's side of a deletion of part of the text.
     void beforeDeletionOfLines(long startLine, long endLine);
-    void beforeInsertion(long startLine, long endLine, const SciNotification& scn);
+    void beforeInsertion(long startLine, const SciNotification& scn);
     void afterInsertion();
     void updateUI();
     void marginClick(const SciNotification& scn);

@@ -4,6 +4,7 @@
 #include "language/lexer/CharTables.h"
 #include "platform/AnsiText.h"
 #include "platform/KorvoError.h"
+#include "platform/LineBreaks.h"
 
 #include <QHash>
 #include <QSet>
@@ -101,7 +102,7 @@ public:
         while (pos_ < end_) {
             while (gIsBlank[b_[pos_]])
                 ++pos_;
-            if (b_[pos_] == kCarriageReturn)
+            if (platform::isLineBreak(b_[pos_]))
                 break;
             if (count == kMaxTokens - 1) {
                 reportTooManyTokens(bufferedLine(b_, end_ - 1), tokenizeLog());
@@ -257,7 +258,7 @@ int TokenizeLightPomosna(int Length) {
     int count = 0;
     while (pos < end) {
         const unsigned char c = b[pos];
-        if (c == ';' || c == kCarriageReturn)
+        if (c == ';' || platform::isLineBreak(c))
             break;
         const bool name = gIsLetter[c];
         const bool number = gIsDigit[c];

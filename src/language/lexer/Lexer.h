@@ -68,7 +68,8 @@ extern unsigned char* const gLightBufferPtr;
 extern TokenRecord gTokens[kMaxTokens + 1];
 extern TokenRecord gLightTokens[kMaxTokens + 1];
 
-// The line the caller put into gLineBuffer, Length characters of it. A line
+// The line the caller put into gLineBuffer, Length characters of it; its
+// line break, of whichever kind, ends the tokens as the line's end does. A line
 // longer than kMaxLineLength, or with more tokens than the array holds, is
 // cut at the limit and recorded once in the error log.
 int Tokenize(int Length);

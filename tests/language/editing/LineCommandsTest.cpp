@@ -1,13 +1,27 @@
 #include "language/parser/ParsedDocuments.h"
 
 #include "editor/CurrentView.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 #include "editor/SciWrappers.h"
 #include "language/editing/AutoIndent.h"
 #include "language/editing/LineCommands.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/SettingsValues.h"
 
-using LineCommandsTest = ParsedDocumentsTest;
+// Each case runs on its text with CR LF, with LF and with both.
+class LineCommandsTest : public ParsedDocumentsTest, public testing::WithParamInterface<LineEnds> {
+protected:
+    frmDoc& parse(const QByteArray& text) { return ParsedDocumentsTest::parse(WithLineEnds(text, GetParam())); }
+    // The results compare with their line ends made LF.
+    static QByteArray lf(const QByteArray& text) { return WithLineEnds(text, LineEnds::Lf); }
+    QByteArray text() const { return lf(documentText()); }
+    QByteArray line(int line) const { return lf(lineText(line)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, LineCommandsTest, testing::Values(LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed),
+                         [](const testing::TestParamInfo<LineEnds>& info) { return LineEndsName(info.param); });
+
+using LineCommandsLoneCrTest = ParsedDocumentsTest;
 
 namespace {
 
@@ -27,7 +41,7 @@ QList<int> indentations() {
 
 }
 
-TEST_F(LineCommandsTest, IndentingTakesWholeLinesUpToALineTheSelectionOnlyTouches) {
+TEST_P(LineCommandsTest, IndentingTakesWholeLinesUpToALineTheSelectionOnlyTouches) {
     parse(numberedLines(8));
     SciSetSel(SciPositionFromLine(3) + 2, SciPositionFromLine(6));
     IndentSelectedLines();
@@ -45,56 +59,56 @@ TEST_F(LineCommandsTest, IndentingTakesWholeLinesUpToALineTheSelectionOnlyTouche
     EXPECT_EQ(SciGetLineIndentation(1), 0);
 }
 
-TEST_F(LineCommandsTest, IndentingWithoutASelectionTypesATab) {
+TEST_P(LineCommandsTest, IndentingWithoutASelectionTypesATab) {
     parse("abc\r\n");
     SciGotoPos(1);
     IndentSelectedLines();
-    EXPECT_EQ(lineText(0), "a\tbc\r\n");
+    EXPECT_EQ(line(0), lf("a\tbc\r\n"));
 }
 
-TEST_F(LineCommandsTest, UncommentingTakesOneLeadingSemicolonOnly) {
+TEST_P(LineCommandsTest, UncommentingTakesOneLeadingSemicolonOnly) {
     parse(";;x\r\nx ;y\r\n  ;z\r\n");
     SciSetSel(0, SciGetLength());
     UncommentSelectedLines();
-    EXPECT_EQ(documentText(), ";x\r\nx ;y\r\n  z\r\n");
+    EXPECT_EQ(text(), lf(";x\r\nx ;y\r\n  z\r\n"));
 
     SciSetSel(0, SciGetLineEndPosition(1));
     CommentSelectedLines();
-    EXPECT_EQ(documentText(), ";;x\r\n;x ;y\r\n  z\r\n");
+    EXPECT_EQ(text(), lf(";;x\r\n;x ;y\r\n  z\r\n"));
     SciUndo();
-    EXPECT_EQ(documentText(), ";x\r\nx ;y\r\n  z\r\n");
+    EXPECT_EQ(text(), lf(";x\r\nx ;y\r\n  z\r\n"));
 }
 
-TEST_F(LineCommandsTest, CommentingACollapsedFunctionCommentsItsHiddenBody) {
+TEST_P(LineCommandsTest, CommentingACollapsedFunctionCommentsItsHiddenBody) {
     parse("Function F()\r\nx = 1\r\nEnd Function\r\ny = 2\r\n");
     SciToggleFold(0);
     ASSERT_FALSE(SciGetLineVisible(1));
     SciGotoPos(0);
     CommentSelectedLines();
-    EXPECT_EQ(documentText(), ";Function F()\r\n;x = 1\r\n;End Function\r\ny = 2\r\n");
+    EXPECT_EQ(text(), lf(";Function F()\r\n;x = 1\r\n;End Function\r\ny = 2\r\n"));
 }
 
-TEST_F(LineCommandsTest, ABlockFromSelectionIsOneUndoAction) {
+TEST_P(LineCommandsTest, ABlockFromSelectionIsOneUndoAction) {
     parse(numberedLines(16));
     SciSetSel(SciPositionFromLine(10), SciGetLineEndPosition(12));
     InsertBlockComment();
-    EXPECT_EQ(lineText(10), ";[Block]\r\n");
-    EXPECT_EQ(lineText(11), "x10 = 10\r\n");
-    EXPECT_EQ(lineText(14), ";[End Block]\r\n");
+    EXPECT_EQ(line(10), lf(";[Block]\r\n"));
+    EXPECT_EQ(line(11), lf("x10 = 10\r\n"));
+    EXPECT_EQ(line(14), lf(";[End Block]\r\n"));
     EXPECT_EQ(SciLineFromPosition(SciGetCurrentPos()), 15);
 
     SciUndo();
-    EXPECT_EQ(documentText(), numberedLines(16));
+    EXPECT_EQ(text(), lf(numberedLines(16)));
 }
 
-TEST_F(LineCommandsTest, ABlockEndingOnTheLastLineClosesOnALineOfItsOwn) {
+TEST_P(LineCommandsTest, ABlockEndingOnTheLastLineClosesOnALineOfItsOwn) {
     parse("a = 1\r\nb = 2");
     SciSetSel(SciPositionFromLine(1), SciGetLength());
     InsertBlockComment();
-    EXPECT_EQ(documentText(), "a = 1\r\n;[Block]\r\nb = 2\r\n;[End Block]");
+    EXPECT_EQ(text(), lf("a = 1\r\n;[Block]\r\nb = 2\r\n;[End Block]"));
 }
 
-TEST_F(LineCommandsTest, AutoIndentFollowsTheScopeKeywords) {
+TEST_P(LineCommandsTest, AutoIndentFollowsTheScopeKeywords) {
     parse("Select a\r\nCase 1\r\nx = 1\r\nDefault\r\ny = 2\r\nEnd Select\r\n");
     SciSetSel(0, SciGetLength());
     AutoIndentSelection();
@@ -104,7 +118,7 @@ TEST_F(LineCommandsTest, AutoIndentFollowsTheScopeKeywords) {
     EXPECT_EQ(indentations(), QList<int>(6, 0));
 }
 
-TEST_F(LineCommandsTest, AutoIndentLeavesCommentLinesAndKeepsTheCaret) {
+TEST_P(LineCommandsTest, AutoIndentLeavesCommentLinesAndKeepsTheCaret) {
     parse("If a Then\r\n  ; note\r\nx = 1\r\nEndIf\r\nFunction F()\r\ny = 1\r\nEnd Function\r\n");
     SciGotoPos(SciPositionFromLine(2) + 3);
     AutoindentCurrentFunction();
@@ -118,7 +132,7 @@ TEST_F(LineCommandsTest, AutoIndentLeavesCommentLinesAndKeepsTheCaret) {
 
 // A CR and an LF that meet make one line end: blanks alone between a lone
 // CR and an LF must never all be taken out at once.
-TEST_F(LineCommandsTest, ShiftingBlanksAloneBetweenALoneCrAndAnLfKeepsTheirLine) {
+TEST_F(LineCommandsLoneCrTest, ShiftingBlanksAloneBetweenALoneCrAndAnLfKeepsTheirLine) {
     const QByteArray text = "Global a\r   \nGlobal b\r\n";
     parse(text);
     SciSetSel(0, SciGetLength());

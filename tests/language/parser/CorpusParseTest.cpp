@@ -1,5 +1,7 @@
 #include "language/parser/ParsedDocuments.h"
 
+#include "LineStates.h"
+
 #include "editor/ActiveDocument.h"
 #include "editor/CurrentView.h"
 #include "editor/SciWrappers.h"
@@ -10,6 +12,7 @@
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
 #include "support/Corpus.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -99,6 +102,33 @@ TEST_F(CorpusParseTest, EverySampleParsesUnparsesAndParsesAgainToTheSameModel) {
         EXPECT_TRUE(styledText() == styles);
         EXPECT_EQ(errorLog(), "");
         docs.pop_back();
+        if (HasFailure())
+            return;
+    }
+}
+
+// Most samples end their lines in LF alone: opened with CR LF instead, each
+// gives the same model, line markers, fold levels and styles.
+TEST_F(CorpusParseTest, EverySampleParsesAlikeWithLfAndWithCrLfLines) {
+    for (const QString& path : sampleFiles()) {
+        SCOPED_TRACE(path.toStdString());
+        QByteArray text;
+        ASSERT_TRUE(platform::readFileBytes(path, text));
+        QStringList models[2];
+        QByteArray styles[2];
+        for (const LineEnds kind : {LineEnds::Lf, LineEnds::CrLf}) {
+            const int k = kind == LineEnds::Lf ? 0 : 1;
+            frmDoc& doc = parse(WithLineEnds(text, kind), QStringLiteral("sample.bb"));
+            models[k] = DumpModel(project(), doc, ModelDumpDetail::Full) + LineStates();
+            // The styles of each line's text, its line end aside.
+            const QByteArray cells = styledText();
+            for (long line = 0; line < SciGetLineCount(); ++line)
+                for (long p = SciPositionFromLine(line); p < SciGetLineEndPosition(line); ++p)
+                    styles[k] += cells[2 * p + 1];
+            docs.pop_back();
+        }
+        EXPECT_EQ(models[0], models[1]);
+        EXPECT_TRUE(styles[0] == styles[1]);
         if (HasFailure())
             return;
     }
