@@ -124,7 +124,7 @@ TEST_F(CorpusParseTest, EverySampleParsesAlikeWithLfAndWithCrLfLines) {
             const QByteArray cells = styledText();
             for (long line = 0; line < SciGetLineCount(); ++line)
                 for (long p = SciPositionFromLine(line); p < SciGetLineEndPosition(line); ++p)
-                    styles[k] += cells[2 * p + 1];
+                    styles[k] += cells.at(2 * p + 1);
             docs.pop_back();
         }
         EXPECT_EQ(models[0], models[1]);
