@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -224,22 +225,32 @@ private:
 }
 
 TEST_F(StartUpDisplay, ALayoutSavedOnALargeScreenStartsOnSmallerOnes) {
+    const QString one = homeFile(QStringLiteral("work/file0.bb"));
+    // A fresh start comes up maximised on this 1600 x 1000 screen and leaves slot 0 at its exit.
     {
-        KorvoProcess korvo(work(), {homeFile(QStringLiteral("work/file0.bb"))});
+        KorvoProcess korvo(work(), {one});
         ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+        ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised() && korvo.clientGeometry().width() > 1500; }))
+            << korvo.clientGeometry().width();
         ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
     }
     ASSERT_TRUE(QFile::exists(homeFile(QStringLiteral("Layouts/Layout0.8_0.mp"))));
-    for (const QString& size : {QStringLiteral("1024x768"), QStringLiteral("800x600")}) {
+    // The window manager maximises the hidden window, then Korvo is shown
+    // and resized on the smaller screen: every start, with every window on it.
+    for (const QString& size : {QStringLiteral("1280x800"), QStringLiteral("1024x768"), QStringLiteral("800x600")}) {
         OtherScreen screen(size);
         ASSERT_TRUE(screen.ready()) << size.toStdString();
-        const QSize pixels(size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1).toInt());
-        for (int start = 1; start <= 3; ++start) {
-            KorvoProcess korvo(work(), {homeFile(QStringLiteral("work/file0.bb"))});
-            ASSERT_TRUE(korvo.waitForMainWindow()) << size.toStdString() << ", start " << start << ": " << korvo.report().toStdString();
-            EXPECT_TRUE(display::waitFor([&korvo, pixels] { return QRect(QPoint(), pixels).contains(korvo.clientGeometry()); }))
-                << size.toStdString() << ", start " << start;
-            ASSERT_TRUE(korvo.closeAndWait()) << size.toStdString() << ", start " << start << ": " << korvo.report().toStdString();
+        const QRect pixels(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1).toInt());
+        for (int start = 1; start <= 10; ++start) {
+            const std::string which = size.toStdString() + ", start " + std::to_string(start);
+            KorvoProcess korvo(work(), {one});
+            ASSERT_TRUE(korvo.waitForMainWindow()) << which << ": " << korvo.report().toStdString();
+            EXPECT_TRUE(display::waitFor([&korvo, pixels] {
+                const QList<QRect> windows = korvo.shownWindows();
+                return korvo.isMaximised() && pixels.contains(korvo.frameGeometry()) &&
+                       std::all_of(windows.begin(), windows.end(), [pixels](const QRect& window) { return pixels.contains(window); });
+            })) << which;
+            ASSERT_TRUE(korvo.closeAndWait()) << which << ": " << korvo.report().toStdString();
         }
     }
 }
@@ -264,6 +275,7 @@ TEST_F(StartUpDisplay, AWorkspaceOf29FilesComesBackAtEveryStart) {
             KorvoProcess korvo(work(), arguments);
             const std::string which = (arguments.isEmpty() ? "gStartUp=1" : "x.kws") + std::string(", start ") + std::to_string(start);
             ASSERT_TRUE(korvo.waitForMainWindow()) << which << ": " << korvo.report().toStdString();
+            EXPECT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); })) << which;
             ASSERT_TRUE(korvo.closeAndWait()) << which << ": " << korvo.report().toStdString();
             ASSERT_EQ(savedFiles(), 29) << which;
         }
