@@ -3,7 +3,8 @@
 #include "platform/SettingsStore.h"
 #include "shell/frmMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QScopedValueRollback>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -27,6 +28,9 @@ const QString kKey = QStringLiteral("Handle");
 constexpr char kAnswer = 'K';
 // Far beyond any command line; a longer frame is not from Korvo.
 constexpr quint32 kLongestMessage = 1 << 20;
+// A start that could not reach the running instance runs beside it and
+// leaves Instance/Handle to it, so that later starts still reach it.
+bool gBesideHolder = false;
 
 qint64 storedHandle() {
     return platform::GetSetting(kSection, kKey, QStringLiteral("0")).trimmed().toLongLong();
@@ -109,11 +113,11 @@ InstanceLock::InstanceLock() {
     held_ = lock_->tryLock(0);
 }
 
-bool InstanceLock::holderRunning() const {
+qint64 InstanceLock::holder() const {
     qint64 holder = 0;
     QString host;
     QString application;
-    return !held_ && lock_->getLockInfo(&holder, &host, &application) && processAlive(holder);
+    return !held_ && lock_->getLockInfo(&holder, &host, &application) && processAlive(holder) ? holder : 0;
 }
 
 void InstanceLock::takeOver(int timeoutMs) {
@@ -137,7 +141,13 @@ bool connectTo(QLocalSocket& socket, qint64 handle) {
 bool HandOff(const QString& message, int reads, int intervalMs, const InstanceLock* lock, int holderWaitMs) {
     QElapsedTimer waiting;
     waiting.start();
-    const auto holderStillStarting = [&] { return lock && waiting.elapsed() < holderWaitMs && lock->holderRunning(); };
+    // The holder listens before it names itself: once named, a socket that
+    // cannot be reached is one of another session's runtime folder, or of an
+    // instance on its way out, and reading on changes neither.
+    const auto holderStillStarting = [&](qint64 handle) {
+        const qint64 holder = lock ? lock->holder() : 0;
+        return holder != 0 && holder != handle && waiting.elapsed() < holderWaitMs;
+    };
     QLocalSocket socket;
     for (int i = 0;; ++i) {
         QCoreApplication::processEvents();
@@ -145,16 +155,18 @@ bool HandOff(const QString& message, int reads, int intervalMs, const InstanceLo
         if (handle != 0 && connectTo(socket, handle))
             break;
         socket.abort();
-        if (i + 1 >= reads && !holderStillStarting())
+        if (lock && handle != 0 && handle == lock->holder())
+            return false;
+        if (i + 1 >= reads && !holderStillStarting(handle))
             return false;
         QThread::msleep(intervalMs);
     }
     socket.write(framed(message));
     if (!socket.waitForBytesWritten(3000))
         return false;
-    // The receiver may ask the user something before it answers: wait as
-    // long as it is there.
-    while (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState)
+    // The receiver answers as soon as it has the message, whatever it is busy with.
+    constexpr int kAnswerMs = 10000;
+    while (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState && waiting.elapsed() < holderWaitMs + kAnswerMs)
         socket.waitForReadyRead(1000);
     return socket.bytesAvailable() > 0 && socket.read(1) == QByteArray(1, kAnswer);
 }
@@ -166,8 +178,10 @@ bool HandOffOrTakeOver(const QString& message, InstanceLock& lock) {
     for (int attempt = 0; attempt < kTakeOvers; ++attempt) {
         if (HandOff(message, 31, 100, &lock))
             return true;
+        const qint64 holder = lock.holder();
         lock.takeOver(kHolderEndMs);
-        if (!lock.previousInstanceRunning())
+        // Still running and still out of reach: this start runs beside it.
+        if (!lock.previousInstanceRunning() || (holder != 0 && lock.holder() == holder))
             return false;
     }
     return false;
@@ -179,13 +193,22 @@ InstanceReceiver::InstanceReceiver(frmMain& window) : QObject(&window), window_(
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // The socket's folder keeps others out only while nobody widens it.
+            if (!peerIsThisUser(*socket)) {
+                socket->abort();
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
         }
     });
+    waitForBox_.setInterval(100);
+    connect(&waitForBox_, &QTimer::timeout, this, &InstanceReceiver::handlePending);
     claim();
 }
 
 void InstanceReceiver::claim() {
+    if (gBesideHolder)
+        return;
     const QString name = InstanceServerName(QCoreApplication::applicationPid());
     if (!name.isEmpty() && !server_.isListening()) {
         QLocalServer::removeServer(name);
@@ -199,8 +222,8 @@ void InstanceReceiver::release() {
     ReleaseInstanceHandle();
 }
 
-// Serves every whole message that has come, one after the other, each
-// answered once handled.
+// Answers every whole message that has come at once, so that the second
+// start ends, and handles them in order.
 void InstanceReceiver::serve(QLocalSocket* socket) {
     while (socket->bytesAvailable() >= 4) {
         QDataStream in(socket->peek(4));
@@ -211,11 +234,32 @@ void InstanceReceiver::serve(QLocalSocket* socket) {
             return;
         }
         if (socket->bytesAvailable() < 4 + qint64(length))
-            return;
+            break;
         socket->read(4);
-        const QString message = QString::fromUtf8(socket->read(length));
-        window_.Text1_Change(message);
+        pending_.append(QString::fromUtf8(socket->read(length)));
         socket->write(QByteArray(1, kAnswer));
         socket->flush();
     }
+    handlePending();
+}
+
+// A message that comes while a modal box is open waits until it closes:
+// the files then open in the window the user comes back to.
+void InstanceReceiver::handlePending() {
+    if (handling_)
+        return;
+    if (QApplication::activeModalWidget()) {
+        waitForBox_.start();
+        return;
+    }
+    waitForBox_.stop();
+    const QScopedValueRollback<bool> busy(handling_, true);
+    while (!pending_.isEmpty() && !QApplication::activeModalWidget())
+        window_.Text1_Change(pending_.takeFirst());
+    if (!pending_.isEmpty())
+        waitForBox_.start();
+}
+
+void StartBesideRunningInstance() {
+    gBesideHolder = true;
 }

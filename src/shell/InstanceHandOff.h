@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -14,9 +16,9 @@ class frmMain;
 // command line over instead. The running instance names itself in
 // Instance/Handle by its process id and listens on a local socket named from
 // the settings file's path and that id, in a folder only the user can enter;
-// the sender hands over only to a listener running as the same user. A message is a 32-bit big-endian
-// length and that many UTF-8 bytes; the answer, one byte, comes once the
-// receiver has handled it. The handle reaches the settings file with the
+// each side deals only with a peer running as the same user. A message is a
+// 32-bit big-endian length and that many UTF-8 bytes; the answer, one byte,
+// comes as soon as the receiver has the message, and the sender ends. The handle reaches the settings file with the
 // one write of the start-up and leaves it with the one of the shutdown; a
 // second start goes on reading meanwhile, as long as the lock's holder runs.
 
@@ -41,8 +43,9 @@ public:
     InstanceLock();
     // True when another running start holds the lock (and this one does not).
     bool previousInstanceRunning() const { return !held_; }
-    // Whether the start that holds the lock still runs (false when this one holds it).
-    bool holderRunning() const;
+    // The process id of the start that holds the lock while it runs; 0 when
+    // none runs or this one holds it.
+    qint64 holder() const;
     // After a hand-off that nobody took: waits, up to the milliseconds, for
     // the holder (an instance on its way out) to end and takes the lock, so
     // that the next start hands off to this one.
@@ -57,18 +60,24 @@ private:
 // apart, then delivers the message and waits for its answer. While the
 // lock's holder still runs (it may not have written its handle yet, or its
 // socket may be slow to accept on a loaded machine) it goes on reading and
-// connecting for up to `holderWaitMs`. False when nobody took it (no handle,
-// or nobody listening): the caller starts in full.
+// connecting for up to `holderWaitMs`; once the holder has named itself, a
+// socket out of reach ends the reading at once. False when nobody took it
+// (no handle, or nobody listening): the caller starts in full.
 bool HandOff(const QString& message, int reads = 31, int intervalMs = 100, const InstanceLock* lock = nullptr,
              int holderWaitMs = 60000);
 
 // A second start's hand-off: to the instance holding the lock, or, when that
 // one ended meanwhile, to the start that took the lock after it. False when
-// this start took the lock itself (or nobody takes the message): it starts in full.
+// this start took the lock itself, or when the holder runs on out of this
+// start's reach (another session's runtime folder): it starts in full.
 bool HandOffOrTakeOver(const QString& message, InstanceLock& lock);
+// This full start runs beside a running instance it could not reach: it
+// neither listens nor claims Instance/Handle.
+void StartBesideRunningInstance();
 
-// The receiving side: listens, claims Instance/Handle, and passes each
-// message to the main window's Text1_Change before answering.
+// The receiving side: listens, claims Instance/Handle, takes messages only
+// from peers of this user, answers each as it comes and passes it to the
+// main window's Text1_Change, once no modal box is open.
 class InstanceReceiver : public QObject {
     Q_OBJECT
 public:
@@ -84,7 +93,11 @@ public:
 
 private:
     void serve(class QLocalSocket* socket);
+    void handlePending();
 
     frmMain& window_;
     QLocalServer server_;
+    QStringList pending_;
+    QTimer waitForBox_;
+    bool handling_ = false;
 };

@@ -43,9 +43,12 @@ int Main(QApplication& app, const QList<QByteArray>& rawArguments) {
         MultipleInstances = platform::GetSetting(QStringLiteral("Options"), QStringLiteral("MultipleInstances"), QStringLiteral("0")).toInt();
         InstanceLock lock;
         // A hand-off that nobody takes goes on as a full start rather than drop the files.
-        if (MultipleInstances == 0 && lock.previousInstanceRunning() &&
-            HandOffOrTakeOver(arguments.isEmpty() ? QLatin1String(kActivateMessage) : JoinCommandLine(arguments), lock))
-            return 0;
+        if (MultipleInstances == 0 && lock.previousInstanceRunning()) {
+            if (HandOffOrTakeOver(arguments.isEmpty() ? QLatin1String(kActivateMessage) : JoinCommandLine(arguments), lock))
+                return 0;
+            if (lock.previousInstanceRunning())
+                StartBesideRunningInstance();
+        }
         ApplyVisualStyleSetting();
         {
             frmSplash splash;

@@ -16,47 +16,11 @@ QByteArray windowProperty(const QString& window, const char* name) {
     return xprop.readAllStandardOutput();
 }
 
-}
-
-KorvoProcess::KorvoProcess(const QString& workingFolder, const QStringList& arguments) {
-    process_.setWorkingDirectory(workingFolder);
-    process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(QStringLiteral(KORVO_BINARY), arguments);
-    EXPECT_TRUE(process_.waitForStarted(30000)) << process_.errorString().toStdString();
-}
-
-KorvoProcess::~KorvoProcess() {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(30000);
-    }
-}
-
-bool KorvoProcess::waitForMainWindow() {
-    const QString pid = QString::number(process_.processId());
-    // The splash is a window of the process too; the main window is its normal one.
-    const auto findMain = [this, pid] {
-        if (process_.state() == QProcess::NotRunning)
-            return true;
-        const QStringList windows = display::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                      QStringLiteral("--pid"), pid}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& window : windows) {
-            // Qt names the splash a normal window too, after its own type.
-            const QByteArray types = windowProperty(window, "_NET_WM_WINDOW_TYPE");
-            if (types.contains("_NET_WM_WINDOW_TYPE_NORMAL") && !types.contains("_NET_WM_WINDOW_TYPE_SPLASH")) {
-                window_ = window;
-                return true;
-            }
-        }
-        return false;
-    };
-    return display::waitFor(findMain, 60000) && !window_.isEmpty() && process_.state() == QProcess::Running;
-}
-
-QRect KorvoProcess::clientGeometry() const {
+// A window's client area on the screen.
+QRect windowGeometry(const QString& window) {
     // xwininfo's position is the client's own on the screen; xdotool's counts a reparented window's offset twice.
     QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window_});
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     xwininfo.waitForFinished(30000);
     QRect geometry;
     for (const QString& line : QString::fromLatin1(xwininfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
@@ -74,6 +38,44 @@ QRect KorvoProcess::clientGeometry() const {
     return geometry;
 }
 
+}
+
+KorvoProcess::KorvoProcess(const QString& workingFolder, const QStringList& arguments) {
+    process_.setWorkingDirectory(workingFolder);
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.start(QStringLiteral(KORVO_BINARY), arguments);
+    EXPECT_TRUE(process_.waitForStarted(30000)) << process_.errorString().toStdString();
+}
+
+KorvoProcess::~KorvoProcess() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(30000);
+    }
+}
+
+bool KorvoProcess::waitForMainWindow() {
+    // The splash is a window of the process too; the main window is its normal one.
+    const auto findMain = [this] {
+        if (process_.state() == QProcess::NotRunning)
+            return true;
+        for (const QString& window : shownWindowIds()) {
+            // Qt names the splash a normal window too, after its own type.
+            const QByteArray types = windowProperty(window, "_NET_WM_WINDOW_TYPE");
+            if (types.contains("_NET_WM_WINDOW_TYPE_NORMAL") && !types.contains("_NET_WM_WINDOW_TYPE_SPLASH")) {
+                window_ = window;
+                return true;
+            }
+        }
+        return false;
+    };
+    return display::waitFor(findMain, 60000) && !window_.isEmpty() && process_.state() == QProcess::Running;
+}
+
+QRect KorvoProcess::clientGeometry() const {
+    return windowGeometry(window_);
+}
+
 QRect KorvoProcess::frameGeometry() const {
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"; none before the window manager framed the window.
     const QList<QByteArray> extents = windowProperty(window_, "_NET_FRAME_EXTENTS").split('=').value(1).split(',');
@@ -81,6 +83,24 @@ QRect KorvoProcess::frameGeometry() const {
         return {};
     return clientGeometry().marginsAdded(
         QMargins(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(), extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
+}
+
+bool KorvoProcess::isMaximised() const {
+    const QByteArray state = windowProperty(window_, "_NET_WM_STATE");
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+QList<QRect> KorvoProcess::shownWindows() const {
+    QList<QRect> windows;
+    for (const QString& window : shownWindowIds())
+        windows.append(windowGeometry(window));
+    return windows;
+}
+
+QStringList KorvoProcess::shownWindowIds() const {
+    return display::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                             QString::number(process_.processId())})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 bool KorvoProcess::closeAndWait() {

@@ -20,6 +20,10 @@ public:
     QRect clientGeometry() const;
     // The window manager's frame around it; empty while it has none.
     QRect frameGeometry() const;
+    // The window manager shows the main window maximised.
+    bool isMaximised() const;
+    // Where every window of the process that is shown is, its panels and boxes too.
+    QList<QRect> shownWindows() const;
     // Closes the main window with the window manager's Close (Alt+F4) and
     // waits for the process to end; true when it ended normally with 0.
     bool closeAndWait();
@@ -29,6 +33,8 @@ public:
     QString report();
 
 private:
+    QStringList shownWindowIds() const;
+
     QProcess process_;
     QString window_;
 };

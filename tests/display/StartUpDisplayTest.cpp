@@ -8,7 +8,11 @@
 #include "shell/LayoutSlots.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -180,4 +184,118 @@ TEST_F(MaximisedCyclesDisplay, FiveMaximisedStartsExitsAndRestoresKeepTheNormalF
     EXPECT_TRUE(display::waitFor([this, normal] { return !main->isMaximized() && main->frameGeometry() == normal; }))
         << text(main->frameGeometry()).toStdString();
     shot(QStringLiteral("after-five-in-a-row"));
+}
+
+namespace {
+
+// A screen of another size (its own Xvfb with openbox) on which the korvo
+// programs started while it lives come up.
+class OtherScreen {
+public:
+    explicit OtherScreen(const QString& size) : previous_(qgetenv("DISPLAY")) {
+        server_.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec Xvfb -displayfd 1 -screen 0 %1x24 -nolisten tcp 2>/dev/null").arg(size)});
+        server_.waitForStarted(30000);
+        display::waitFor([this] { return server_.canReadLine() || server_.state() == QProcess::NotRunning; }, 30000);
+        name_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
+        qputenv("DISPLAY", name_.toLatin1());
+        windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        display::waitFor([] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            xprop.waitForFinished(10000);
+            return xprop.readAllStandardOutput().contains("window id");
+        }, 30000);
+    }
+    ~OtherScreen() {
+        qputenv("DISPLAY", previous_);
+        for (QProcess* process : {&windowManager_, &server_}) {
+            process->terminate();
+            process->waitForFinished(10000);
+        }
+    }
+    bool ready() const { return name_.size() > 1; }
+
+private:
+    QByteArray previous_;
+    QString name_;
+    QProcess server_;
+    QProcess windowManager_;
+};
+
+}
+
+TEST_F(StartUpDisplay, ALayoutSavedOnALargeScreenStartsOnSmallerOnes) {
+    const QString one = homeFile(QStringLiteral("work/file0.bb"));
+    // A fresh start comes up maximised on this 1600 x 1000 screen and leaves slot 0 at its exit.
+    {
+        KorvoProcess korvo(work(), {one});
+        ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+        ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised() && korvo.clientGeometry().width() > 1500; }))
+            << korvo.clientGeometry().width();
+        ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
+    }
+    ASSERT_TRUE(QFile::exists(homeFile(QStringLiteral("Layouts/Layout0.8_0.mp"))));
+    // The window manager maximises the hidden window, then Korvo is shown
+    // and resized on the smaller screen: every start, with every window on it.
+    for (const QString& size : {QStringLiteral("1280x800"), QStringLiteral("1024x768"), QStringLiteral("800x600")}) {
+        OtherScreen screen(size);
+        ASSERT_TRUE(screen.ready()) << size.toStdString();
+        const QRect pixels(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1).toInt());
+        for (int start = 1; start <= 10; ++start) {
+            const std::string which = size.toStdString() + ", start " + std::to_string(start);
+            KorvoProcess korvo(work(), {one});
+            ASSERT_TRUE(korvo.waitForMainWindow()) << which << ": " << korvo.report().toStdString();
+            EXPECT_TRUE(display::waitFor([&korvo, pixels] {
+                const QList<QRect> windows = korvo.shownWindows();
+                return korvo.isMaximised() && pixels.contains(korvo.frameGeometry()) &&
+                       std::all_of(windows.begin(), windows.end(), [pixels](const QRect& window) { return pixels.contains(window); });
+            })) << which;
+            ASSERT_TRUE(korvo.closeAndWait()) << which << ": " << korvo.report().toStdString();
+        }
+    }
+}
+
+TEST_F(StartUpDisplay, AWorkspaceOf29FilesComesBackAtEveryStart) {
+    QStringList files;
+    for (int i = 0; i < 29; ++i)
+        files.append(homeFile(QStringLiteral("work/file%1.bb").arg(i)));
+    const QString workspace = homeFile(QStringLiteral("conf/LastWorkspace.kws"));
+    const auto savedFiles = [&workspace] { return int(readAll(workspace).count("Single=\"True\"")); };
+    {
+        KorvoProcess korvo(work(), files);
+        ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+        ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
+    }
+    ASSERT_EQ(savedFiles(), 29);
+    QFile::copy(workspace, homeFile(QStringLiteral("work/x.kws")));
+    save("Options", "gStartUp", QStringLiteral("1"));
+    // Every start of both kinds comes up and, at its exit, still holds every file.
+    for (const QStringList& arguments : {QStringList(), QStringList{homeFile(QStringLiteral("work/x.kws"))}}) {
+        for (int start = 1; start <= 20; ++start) {
+            KorvoProcess korvo(work(), arguments);
+            const std::string which = (arguments.isEmpty() ? "gStartUp=1" : "x.kws") + std::string(", start ") + std::to_string(start);
+            ASSERT_TRUE(korvo.waitForMainWindow()) << which << ": " << korvo.report().toStdString();
+            EXPECT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); })) << which;
+            ASSERT_TRUE(korvo.closeAndWait()) << which << ": " << korvo.report().toStdString();
+            ASSERT_EQ(savedFiles(), 29) << which;
+        }
+    }
+}
+
+TEST_F(StartUpDisplay, ASecondStartThatCannotReachTheRunningOneStartsBesideItAtOnce) {
+    KorvoProcess running(work());
+    ASSERT_TRUE(running.waitForMainWindow()) << running.report().toStdString();
+    const QString otherRuntime = homeFile(QStringLiteral("run2"));
+    QDir().mkpath(otherRuntime);
+    QFile::setPermissions(otherRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime));
+    QElapsedTimer timer;
+    timer.start();
+    KorvoProcess second(work(), {homeFile(QStringLiteral("work/file1.bb"))});
+    runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime);
+    ASSERT_TRUE(second.waitForMainWindow()) << second.report().toStdString();
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_TRUE(second.closeAndWait()) << second.report().toStdString();
+    EXPECT_TRUE(running.closeAndWait()) << running.report().toStdString();
 }

@@ -10,7 +10,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMessageBox>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -193,4 +196,71 @@ TEST_F(MainWindowTest, AHandOffGoesOnlyToAListenerOfTheSameUser) {
     QFile::remove(QFile::decodeName(name));
     ASSERT_TRUE(ready);
     EXPECT_FALSE(handedOff);
+}
+
+// A second start ends as soon as its message is there, even while the
+// running instance shows a modal box; the file opens when the box closes.
+TEST_F(MainWindowTest, AHandOffDuringAModalBoxIsAnsweredAtOnceAndOpensWhenTheBoxCloses) {
+    writeAll(homeFile(QStringLiteral("a.bb")), "Print 1\r\n");
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Project loading aborted..."), QStringLiteral("busy"), QMessageBox::Ok, main.get());
+    bool answered = false;
+    bool openWhileBoxUp = true;
+    QTimer::singleShot(0, [&] {
+        answered = handOffServed(homeFile(QStringLiteral("a.bb")));
+        openWhileBoxUp = main->DS->documents().find(homeFile(QStringLiteral("a.bb")));
+        box.done(0);
+    });
+    box.exec();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(openWhileBoxUp);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main->DS->documents().find(homeFile(QStringLiteral("a.bb"))) != nullptr; }));
+}
+
+// A peer of another user (root connects as "nobody" through a socket made
+// open to all) is cut off unanswered and hands nothing over.
+TEST_F(MainWindowTest, TheReceiverTakesNoHandOffFromAnotherUser) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    writeAll(homeFile(QStringLiteral("a.bb")), "Print 1\r\n");
+    const QByteArray server = QFile::encodeName(InstanceServerName(QCoreApplication::applicationPid()));
+    const QByteArray folder = QFile::encodeName(InstanceSocketFolder());
+    ASSERT_FALSE(server.isEmpty());
+    ASSERT_EQ(chmod(folder.constData(), 0755), 0);
+    ASSERT_EQ(chmod(server.constData(), 0777), 0);
+    const QByteArray path = QFile::encodeName(homeFile(QStringLiteral("a.bb")));
+    QByteArray frame;
+    QDataStream(&frame, QIODevice::WriteOnly) << quint32(path.size());
+    frame += path;
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, server.constData(), size_t(server.size()));
+        const int peer = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0
+            || ::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            _exit(1);
+        (void)write(peer, frame.constData(), size_t(frame.size()));
+        char got = 0;
+        (void)write(answer[1], read(peer, &got, 1) == 1 ? "K" : "-", 1);
+        _exit(0);
+    }
+    close(answer[1]);
+    int status = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (waitpid(child, &status, WNOHANG) == 0 && timer.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    char got = 0;
+    const bool reported = read(answer[0], &got, 1) == 1;
+    close(answer[0]);
+    chmod(folder.constData(), 0700);
+    chmod(server.constData(), 0700);
+    ASSERT_TRUE(reported) << "the peer could not connect";
+    EXPECT_EQ(got, '-');
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->DS->documents().find(homeFile(QStringLiteral("a.bb"))));
 }

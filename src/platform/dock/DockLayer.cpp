@@ -320,7 +320,24 @@ void DockLayer::applyLayout(const LayoutData& layout) {
     barWidgets_->rebuildAll();
     placeDockWindows(layout.docks);
     if (!layout.windowState.isEmpty())
-        window_.restoreState(layout.windowState);
+        restoreWindowState(layout.windowState);
+}
+
+void DockLayer::restoreWindowState(const QByteArray& state) {
+    // A state that does not fit a hidden window about to come up maximised
+    // is kept aside by Qt and laid out again at the window's next resizes.
+    // That copy shares the dock items of this moment; the next placement of
+    // the docks (a later layout, a workspace) deletes them, and the resize
+    // then lays out freed items. Restored as for a normal window, the state
+    // is fitted into whatever size the window is given, and nothing is kept.
+    const Qt::WindowStates shownAs = window_.windowState();
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const bool setAside = !window_.isVisible() && (shownAs & large);
+    if (setAside)
+        window_.setWindowState(shownAs & ~large);
+    window_.restoreState(state);
+    if (setAside)
+        window_.setWindowState(shownAs);
 }
 
 void DockLayer::placeDockWindows(const QList<DockData>& docks) {

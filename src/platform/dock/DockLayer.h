@@ -124,6 +124,7 @@ private:
     void dropCommand(Command* command);
     void watchDockWindow(DockWindow& window);
     void placeDockWindows(const QList<DockData>& docks);
+    void restoreWindowState(const QByteArray& state);
     // A shortcut that the layout gives to several commands stays with the first.
     void keepFirstHoldersOfShortcuts(const LayoutData& layout);
 

@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 using namespace dock;
 
@@ -243,4 +245,44 @@ TEST_F(DockLayerTest, TabGroupsOrderWindowsGroupByGroupAndVanishWhenEmpty) {
     EXPECT_EQ(area.active(), &a);
     EXPECT_EQ(area.currentWidget(), a.form());
     EXPECT_EQ(keys(), (QStringList{"b0", "a0", "c-1", "d-1"}));
+}
+
+// A layout saved on a large screen and restored into a window that is still
+// hidden and will come up maximised on a smaller one: its docks are fitted
+// into the window, however often the layout is placed again before it shows.
+TEST_F(DockLayerTest, AStateFromALargerScreenIsFittedIntoAHiddenMaximisedWindow) {
+    window.resize(1600, 1000);
+    window.show();
+    for (DockWindow* dock : layer->dockWindows()) {
+        dock->setForm(new QWidget);
+        dock->form()->setMinimumSize(80, 60);
+    }
+    window.resizeDocks({&layer->dockWindow(QStringLiteral("Projects"))}, {700}, Qt::Horizontal);
+    window.resizeDocks({&layer->dockWindow(QStringLiteral("Output"))}, {600}, Qt::Vertical);
+    QApplication::processEvents();
+    const LayoutData large = layer->layout();
+    window.hide();
+
+    QMainWindow small;
+    DockLayer* restored = new DockLayer(small);
+    small.resize(500, 400);
+    small.setWindowState(Qt::WindowMaximized);
+    restored->applyLayout(large);
+    restored->applyLayout(large);
+    for (DockWindow* dock : restored->dockWindows())
+        dock->setForm(new QWidget);
+    small.show();
+    ASSERT_TRUE(QTest::qWaitFor([&small] { return small.windowHandle() && small.windowHandle()->isExposed(); }));
+    QApplication::processEvents();
+    restored->applyLayout(large);
+    QTest::qWait(200);
+    // Docks behind another's tab lie outside the window; none crosses its edge.
+    int inside = 0;
+    for (DockWindow* dock : restored->dockWindows()) {
+        inside += small.rect().contains(dock->geometry());
+        EXPECT_FALSE(small.rect().intersects(dock->geometry()) && !small.rect().contains(dock->geometry()))
+            << dock->key().toStdString();
+    }
+    EXPECT_GE(inside, 2);
+    EXPECT_TRUE(small.centralWidget()->width() > 0 && small.centralWidget()->height() > 0);
 }
