@@ -17,7 +17,7 @@ for argument in "$@"; do
 done
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ clang qt6-base-dev libqscintilla2-qt6-dev libgtest-dev fonts-dejavu-core
+packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libqscintilla2-qt6-dev libgtest-dev fonts-dejavu-core
           xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
