@@ -2,9 +2,9 @@
 # ./korvo.sh [FILE...]   install what is missing, build, start Korvo on FILEs
 # ./korvo.sh test        install what is missing, build, run every test headless: the plain
 #                        build, the same suite under AddressSanitizer and
-#                        UndefinedBehaviorSanitizer (build-sanitize/), each fuzz target
-#                        for a fixed number of inputs from a fixed seed (tests/fuzz/run.sh,
-#                        build-fuzz/), and the real-display tests under Xvfb with openbox
+#                        UndefinedBehaviorSanitizer (build-sanitize/), a replay of each
+#                        fuzz target's committed corpus (tests/fuzz/run.sh, build-fuzz/),
+#                        and the real-display tests under Xvfb with openbox
 #                        (tests/display/run.sh)
 set -euo pipefail
 # File arguments name files from where the script was started.

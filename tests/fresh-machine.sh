@@ -69,7 +69,8 @@ inside() {
 case "$what" in
   test) inside "./korvo.sh test" ;;
   start)
-    inside 'QT_QPA_PLATFORM=offscreen ./korvo.sh >/tmp/korvo-start.log 2>&1 & pid=$!
+    # The job's own process runs korvo.sh, which ends in an exec of build/korvo.
+    inside '(QT_QPA_PLATFORM=offscreen exec ./korvo.sh >/tmp/korvo-start.log 2>&1) & pid=$!
       while kill -0 $pid 2>/dev/null && [ "$(readlink /proc/$pid/exe)" != "$PWD/build/korvo" ]; do sleep 5; done
       sleep 30
       kill -0 $pid 2>/dev/null || { tail -40 /tmp/korvo-start.log; echo "fresh-machine: Korvo did not start or ended by itself"; exit 1; }
