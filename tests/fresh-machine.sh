@@ -63,7 +63,8 @@ mount -t devpts devpts "$root/dev/pts" && mounted+=("$root/dev/pts")
 inside() {
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin CI="${CI:-}" \
-    /bin/bash -c "cd /root/korvo && $1"
+    /bin/bash -c "cd /root/korvo || exit 1
+$1"
 }
 
 case "$what" in
