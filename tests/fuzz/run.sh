@@ -3,8 +3,8 @@
 #                              UndefinedBehaviorSanitizer) in build-fuzz/ and replays each target's
 #                              committed corpus once: its seeds and the inputs that fuzzing found
 #                              worth keeping (tests/fuzz/found/). The same commit replays the same
-#                              inputs and prints the same coverage every time. The test command
-#                              runs this.
+#                              inputs in the same order and reaches the same edges every time (the
+#                              README says what may still differ). The test command runs this.
 # tests/fuzz/run.sh SECONDS    the same replay, then fuzzes each target for SECONDS from a random
 #                              seed, into corpus folders under build-fuzz/corpus/ that grow from
 #                              run to run.
