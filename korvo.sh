@@ -17,8 +17,10 @@ for argument in "$@"; do
 done
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libqscintilla2-qt6-dev libgtest-dev fonts-dejavu-core
-          xvfb openbox xdotool x11-utils)
+# clang only recommends its fuzzer and sanitizer runtimes (libclang-rt-14-dev) and
+# llvm-symbolizer (llvm), which names the functions the fuzz step looks for.
+packages=(cmake make g++ clang libclang-rt-14-dev llvm qt6-base-dev libqscintilla2-qt6-dev libgtest-dev
+          fonts-dejavu-core xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
