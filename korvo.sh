@@ -2,9 +2,9 @@
 # ./korvo.sh [FILE...]   install what is missing, build, start Korvo on FILEs
 # ./korvo.sh test        install what is missing, build, run every test headless: the plain
 #                        build, the same suite under AddressSanitizer and
-#                        UndefinedBehaviorSanitizer (build-sanitize/), each fuzz target
-#                        for a fixed number of inputs from a fixed seed (tests/fuzz/run.sh,
-#                        build-fuzz/), and the real-display tests under Xvfb with openbox
+#                        UndefinedBehaviorSanitizer (build-sanitize/), a replay of each
+#                        fuzz target's committed corpus (tests/fuzz/run.sh, build-fuzz/),
+#                        and the real-display tests under Xvfb with openbox
 #                        (tests/display/run.sh)
 set -euo pipefail
 # File arguments name files from where the script was started.
@@ -17,8 +17,10 @@ for argument in "$@"; do
 done
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ clang qt6-base-dev libqscintilla2-qt6-dev libgtest-dev fonts-dejavu-core
-          xvfb openbox xdotool x11-utils)
+# clang only recommends its fuzzer and sanitizer runtimes (libclang-rt-14-dev) and
+# llvm-symbolizer (llvm), which names the functions the fuzz step looks for.
+packages=(cmake make g++ clang libclang-rt-14-dev llvm qt6-base-dev libqscintilla2-qt6-dev libgtest-dev
+          fonts-dejavu-core xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

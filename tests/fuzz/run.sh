@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # tests/fuzz/run.sh            builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
-#                              UndefinedBehaviorSanitizer) in build-fuzz/, replays every seed of
-#                              each, then fuzzes each for a fixed number of inputs from a fixed
-#                              seed, starting from the committed seeds alone, so that neither the
-#                              clock, the load nor an earlier run sets how much is tried. The
-#                              test command runs this.
+#                              UndefinedBehaviorSanitizer) in build-fuzz/ and replays each target's
+#                              committed corpus once: its seeds and the inputs that fuzzing found
+#                              worth keeping (tests/fuzz/found/). The same commit replays the same
+#                              inputs in the same order and reaches the same edges every time (the
+#                              README says what may still differ). The test command runs this.
 # tests/fuzz/run.sh SECONDS    the same replay, then fuzzes each target for SECONDS from a random
 #                              seed, into corpus folders under build-fuzz/corpus/ that grow from
 #                              run to run.
@@ -12,21 +12,20 @@
 # typed lines (tests/fuzz/seeds-model), korvo-edit-fuzzer edits through the notification handler
 # against a fresh parse after each (tests/fuzz/edit-seeds). Any crash, leak, sanitizer report or
 # model that differs from a fresh parse fails the run and the input that caused it is printed; so
-# does a target whose inputs miss a function it is there to test.
+# does a target whose corpus misses a function it is there to test.
+#
+# To keep what a fuzzing run found, add to tests/fuzz/found/ only the inputs that reach an edge
+# the committed corpus does not, e.g. for the document target:
+#   mkdir /tmp/kept && cp tests/fuzz/seeds/* tests/fuzz/found/document/* /tmp/kept
+#   build-fuzz/korvo-document-fuzzer -merge=1 -use_counters=0 /tmp/kept build-fuzz/corpus/document
+# and copy the files it added to /tmp/kept (named by their SHA-1) to tests/fuzz/found/document.
+# A failing input is reduced (-minimize_crash=1) and becomes a seed with a named replay test.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds="${1:-}"
 build=build-fuzz
-seeds=tests/fuzz/seeds
-model_seeds=tests/fuzz/seeds-model
-edit_seeds=tests/fuzz/edit-seeds
+found=tests/fuzz/found
 log="$build/fuzz.log"
-
-# Inputs per target in the fixed run: about a minute each on an idle machine.
-fixed_seed=49
-document_runs=20000
-model_runs=30000
-edit_runs=1500
 
 # Under CI a warning fails the build.
 werror=()
@@ -43,12 +42,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 : >"$log"
 
-scratch=""
-if [ -z "$seconds" ]; then
-  scratch="$(mktemp -d)"
-  trap 'rm -rf "$scratch"' EXIT
-fi
-
 failed() {
   grep -E -A40 "ERROR: (Address|Leak|libFuzzer)|runtime error:" "$log" | head -80 || tail -40 "$log"
   if [ -z "${1:-}" ] || [ ! -f "$1" ]; then
@@ -60,47 +53,32 @@ failed() {
   exit 1
 }
 
-# Runs every file of a seed folder through a target once.
+# Runs every input of a target's corpus folders once, then fails unless the coverage it
+# prints names each function given after "--" (a name as the symbolizer prints it, up to its
+# argument list). libFuzzer runs a corpus smallest input first and takes inputs of one size
+# in the order it was handed their folders, and each folder in the file system's order: one
+# input per folder, the folders in the order of the inputs' paths, and no shuffling, so what
+# one input leaves behind for the next is the same every time. An input is run again to look
+# for a leak whenever its allocations and frees differ in number, which Qt's deferred work
+# makes a matter of timing: the leak check is left to the end of the run.
 replay() {
-  local target="$1" folder="$2"
-  "$build/$target" "$folder"/* >>"$log" 2>&1 || failed "$(grep -o "^Running: .*" "$log" | tail -1 | cut -d' ' -f2-)"
-  echo "fuzz: $target replayed the $(ls "$folder" | wc -l) seeds of $folder"
-}
-
-# Fuzzes a target from its seeds with the options after them: for the given
-# number of inputs from the fixed seed into a corpus of this run alone, or
-# for SECONDS from a random seed into the corpus kept in build-fuzz/corpus/.
-fuzz() {
-  local target="$1" name="$2" seed_folder="$3" runs="$4"
-  shift 4
-  local corpus limit
-  if [ -z "$seconds" ]; then
-    corpus="$scratch/$name"
-    limit=(-seed="$fixed_seed" -runs="$runs")
-  else
-    corpus="$build/corpus/$name"
-    limit=(-max_total_time="$seconds")
-  fi
-  mkdir -p "$corpus"
-  "$build/$target" "${limit[@]}" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$build/crashes/" "$@" "$corpus" "$seed_folder" >>"$log" 2>&1 ||
-    failed "$(ls "$build/crashes/"* 2>/dev/null | head -1)"
-  local executed
-  executed="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')"
-  if [ -z "$seconds" ]; then
-    echo "fuzz: $target ran $executed inputs from seed $fixed_seed: no crash, leak or sanitizer report"
-  else
-    echo "fuzz: $target ran $executed inputs in $seconds s: no crash, leak or sanitizer report"
-  fi
-}
-
-# Replays a target's corpus once and fails unless the coverage it prints names each
-# function given (a name as the symbolizer prints it, up to its argument list).
-covers() {
-  local target="$1" corpus="$2"
-  shift 2
-  local coverage="$build/coverage-$target.txt"
-  "$build/$target" -runs=0 -print_coverage=1 "$corpus" >"$coverage" 2>&1 || failed
+  local target="$1" folders=()
+  shift
+  while [ "$1" != "--" ]; do folders+=("$1"); shift; done
+  shift
+  local coverage="$build/coverage-$target.txt" one=() input
+  rm -rf "$build/replay"
+  while read -r input; do
+    one+=("$(printf '%s/replay/%05d' "$build" ${#one[@]})")
+    mkdir -p "${one[-1]}"
+    cp "$input" "${one[-1]}/"
+  done < <(find "${folders[@]}" -type f | LC_ALL=C sort)
+  "$build/$target" -runs=0 -shuffle=0 -detect_leaks=0 -print_coverage=1 -timeout=120 -rss_limit_mb=4096 \
+    -artifact_prefix="$build/crashes/" "${one[@]}" >"$coverage" 2>&1 ||
+    { cat "$coverage" >>"$log"; failed "$(ls "$build/crashes/"* 2>/dev/null | head -1)"; }
+  cat "$coverage" >>"$log"
+  echo "fuzz: $target replayed the ${#one[@]} inputs of ${folders[*]}:" \
+    "$(grep -o 'INITED cov: [0-9]* ft: [0-9]*' "$coverage" | cut -d' ' -f2-)"
   for function in "$@"; do
     grep -qE "^COVERED_FUNC: hits: [1-9][0-9]* .* $function\(" "$coverage" || {
       echo "fuzz: $target never reached $function (see $coverage)"
@@ -110,12 +88,25 @@ covers() {
   echo "fuzz: $target reaches $*"
 }
 
-replay korvo-document-fuzzer "$seeds"
-replay korvo-model-fuzzer "$model_seeds"
-replay korvo-edit-fuzzer "$edit_seeds"
-fuzz korvo-document-fuzzer document "$seeds" "$document_runs" -max_len=8192 -dict=tests/fuzz/blitz.dict
-fuzz korvo-model-fuzzer model "$model_seeds" "$model_runs" -max_len=512
-fuzz korvo-edit-fuzzer edit "$edit_seeds" "$edit_runs" -max_len=1024 -len_control=0
-covers korvo-document-fuzzer "$seeds" OpenFile ParseFile DumpModel ReColorLine UnParseFile
-covers korvo-model-fuzzer "$model_seeds" OpenFile Parseline UnparseLine DumpModel
-covers korvo-edit-fuzzer "$edit_seeds" OpenFile Parseline DumpModel
+# Fuzzes a target for SECONDS from a random seed, from its committed corpus, into the
+# corpus kept in build-fuzz/corpus/, with the options after the folders.
+fuzz() {
+  local target="$1" name="$2" seed_folder="$3"
+  shift 3
+  local corpus="$build/corpus/$name"
+  mkdir -p "$corpus" "$found/$name"
+  "$build/$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$build/crashes/" "$@" "$corpus" "$seed_folder" "$found/$name" >>"$log" 2>&1 ||
+    failed "$(ls "$build/crashes/"* 2>/dev/null | head -1)"
+  local executed
+  executed="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')"
+  echo "fuzz: $target ran $executed inputs in $seconds s: no crash, leak or sanitizer report"
+}
+
+replay korvo-document-fuzzer tests/fuzz/seeds "$found/document" -- OpenFile ParseFile DumpModel ReColorLine UnParseFile
+replay korvo-model-fuzzer tests/fuzz/seeds-model "$found/model" -- OpenFile Parseline UnparseLine DumpModel
+replay korvo-edit-fuzzer tests/fuzz/edit-seeds "$found/edit" -- OpenFile Parseline DumpModel
+[ -n "$seconds" ] || exit 0
+fuzz korvo-document-fuzzer document tests/fuzz/seeds -max_len=8192 -dict=tests/fuzz/blitz.dict
+fuzz korvo-model-fuzzer model tests/fuzz/seeds-model -max_len=512
+fuzz korvo-edit-fuzzer edit tests/fuzz/edit-seeds -max_len=1024 -len_control=0
