@@ -322,9 +322,10 @@ std::map<long, std::vector<int>> shownLineStyles(frmDoc& doc) {
 void show(frmDoc& doc) {
     doc.resize(640, 480);
     doc.show();
-    // Timers stay out: whether one is due depends on the clock, and what it runs would steer the fuzzer.
+    // Timers stay out, and each round takes what is pending, not what comes within a time:
+    // what the clock decides would steer the fuzzer.
     for (int i = 0; i < 100 && !(doc.windowHandle() && doc.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents(QEventLoop::X11ExcludeTimers, 10);
+        QApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 
 // The document shown as the edited one is, its caret and first line alike.
