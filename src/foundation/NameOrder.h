@@ -9,38 +9,51 @@
 #include <vector>
 
 // The slots of a declaration table sorted by their names read upper-cased,
-// then by slot: the names that start with a typed word lie side by side, so
-// completing a word looks at its matches alone, however long the program.
-// The names themselves stay in the table; each call is told where they are.
-// Slots added wait unsorted until the order is next read or a slot leaves
-// it: a whole-document parse adds thousands and sorts them in at once.
+// then by their rank (the order they were added in): the names that start
+// with a typed word lie side by side, so completing a word looks at its
+// matches alone, however long the program, and the records of one name follow
+// each other in the order they were added. The names themselves stay in the
+// table; each call is told where they are through names, which has
+// key(slot) and rank(slot). Slots added wait unsorted until the order is next
+// read or a slot leaves it: a whole-document parse adds thousands and sorts
+// them in at once.
 class NameOrder {
 public:
     void insert(int slot) { added_.push_back(slot); }
     // Nothing when the slot is not in the order.
-    template <typename KeyOf>
-    void erase(int slot, KeyOf keyOf) {
-        settle(keyOf);
-        const auto place = placeOf(slot, keyOf);
+    template <typename Names>
+    void erase(int slot, const Names& names) {
+        settle(names);
+        const auto place = placeOf(slot, names);
         if (place != slots_.end() && *place == slot)
             slots_.erase(place);
     }
-    template <typename KeyOf>
-    void assign(std::vector<int> unordered, KeyOf keyOf) {
+    template <typename Names>
+    void assign(std::vector<int> unordered, const Names& names) {
         added_.clear();
         slots_.assign(unordered.begin(), unordered.end());
-        std::sort(slots_.begin(), slots_.end(), [&](int a, int b) { return before(a, b, keyOf); });
+        std::sort(slots_.begin(), slots_.end(), [&](int a, int b) { return before(a, b, names); });
+    }
+
+    // The slot of the same name ranked next after this one, 0 when there is none.
+    template <typename Names>
+    int nextOfName(int slot, const Names& names) {
+        settle(names);
+        auto place = placeOf(slot, names);
+        if (place == slots_.end() || *place != slot || ++place == slots_.end())
+            return 0;
+        return CompareUpperCased(names.key(*place), names.key(slot)) == 0 ? *place : 0;
     }
 
     // The slots whose upper-cased names start with upperPrefix.
-    template <typename KeyOf>
-    std::span<const int> startingWith(const QString& upperPrefix, KeyOf keyOf) {
-        settle(keyOf);
+    template <typename Names>
+    std::span<const int> startingWith(const QString& upperPrefix, const Names& names) {
+        settle(names);
         const auto first = std::lower_bound(slots_.begin(), slots_.end(), upperPrefix, [&](int slot, const QString& prefix) {
-            return CompareUpperCased(keyOf(slot), prefix) < 0;
+            return CompareUpperCased(names.key(slot), prefix) < 0;
         });
         const auto last = std::partition_point(first, slots_.end(), [&](int slot) {
-            return StartsUpperCased(keyOf(slot), upperPrefix);
+            return StartsUpperCased(names.key(slot), upperPrefix);
         });
         return {first, last};
     }
@@ -53,25 +66,25 @@ private:
     // A few slots added while the user types go into place one by one; more are sorted and merged in.
     static constexpr size_t kPlacedOneByOne = 8;
 
-    template <typename KeyOf>
-    static bool before(int a, int b, KeyOf keyOf) {
-        const int names = CompareUpperCased(keyOf(a), keyOf(b));
-        return names != 0 ? names < 0 : a < b;
+    template <typename Names>
+    static bool before(int a, int b, const Names& names) {
+        const int compared = CompareUpperCased(names.key(a), names.key(b));
+        return compared != 0 ? compared < 0 : names.rank(a) < names.rank(b);
     }
-    template <typename KeyOf>
-    std::vector<int, PoolAllocator<int>>::iterator placeOf(int slot, KeyOf keyOf) {
+    template <typename Names>
+    std::vector<int, PoolAllocator<int>>::iterator placeOf(int slot, const Names& names) {
         return std::lower_bound(slots_.begin(), slots_.end(), slot,
-                                [&](int listed, int wanted) { return before(listed, wanted, keyOf); });
+                                [&](int listed, int wanted) { return before(listed, wanted, names); });
     }
-    template <typename KeyOf>
-    void settle(KeyOf keyOf) {
+    template <typename Names>
+    void settle(const Names& names) {
         if (added_.size() <= kPlacedOneByOne) {
             for (const int slot : added_)
-                slots_.insert(placeOf(slot, keyOf), slot);
+                slots_.insert(placeOf(slot, names), slot);
             added_.clear();
             return;
         }
-        const auto order = [&](int a, int b) { return before(a, b, keyOf); };
+        const auto order = [&](int a, int b) { return before(a, b, names); };
         std::sort(added_.begin(), added_.end(), order);
         const auto sorted = static_cast<std::ptrdiff_t>(slots_.size());
         slots_.insert(slots_.end(), added_.begin(), added_.end());
