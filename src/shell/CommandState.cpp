@@ -16,6 +16,8 @@
 
 #include <QCursor>
 
+#include <optional>
+
 namespace {
 
 void enable(dock::DockLayer& layer, const char* key, bool enabled) {
@@ -87,8 +89,14 @@ void frmMain::UpdateCommandUI() {
     }
 }
 
+// Any editor may notify, also one that is not the active document's (a
+// document shown again in the group another one was split off from): Undo
+// and Redo are always the active document's.
 void frmMain::UpdateSciCommandUI() {
     try {
+        std::optional<ScopedCurrentView> active;
+        if (gActiveDoc)
+            active.emplace(gActiveDoc->SciEdi_WndData);
         enable(*DS, "Undo", SciCanUndo());
         enable(*DS, "Redo", SciCanRedo());
     } catch (...) {
