@@ -49,6 +49,9 @@ namespace {
 using S = QsciScintillaBase;
 
 
+// A miss of the first two means that a file opens, or a keyword refresh
+// recolours it, visibly later than the component's own lexer would colour
+// it; of the third, that opening a file costs more than parsing it again.
 constexpr double kParseGoal = 1.6;       // ParseFile / the lexer, at every size
 constexpr double kColouringGoal = 1.6;   // ColorFileLight / the lexer
 constexpr double kFirstParseGoal = 1.3;  // the first parse / the warm parse
