@@ -2,7 +2,6 @@
 #include "display/KorvoWindowFixture.h"
 
 #include "foundation/controls/SpinText.h"
-#include "platform/Prompt.h"
 #include "vocabulary/SettingsValues.h"
 
 #include <QApplication>
@@ -20,15 +19,7 @@ protected:
         KorvoWindowTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The dialog shows for real; every other question takes its default answer.
-        platform::setPromptHandler([](const platform::PromptRequest& request) {
-            if (request.kind == platform::PromptKind::ModalForm && request.title == QLatin1String("Editor options")) {
-                platform::PromptAnswer shown;
-                shown.button = -1;
-                return shown;
-            }
-            return platform::defaultAnswer(request);
-        });
+        showForReal(QStringLiteral("Editor options"));
     }
 };
 
