@@ -89,14 +89,15 @@ void frmMain::UpdateCommandUI() {
     }
 }
 
-// Any editor may notify, also one that is not the active document's (a
-// document shown again in the group another one was split off from): Undo
-// and Redo are always the active document's.
+// Any editor may notify, and its notification makes it current for the
+// while: also one whose window is not the active one (a document shown
+// again in the group another one was split off from). Undo and Redo are the
+// active window's document's.
 void frmMain::UpdateSciCommandUI() {
     try {
         std::optional<ScopedCurrentView> active;
-        if (gActiveDoc)
-            active.emplace(gActiveDoc->SciEdi_WndData);
+        if (frmDoc* shown = ActiveDocument(); shown && shown != gActiveDoc)
+            active.emplace(shown->SciEdi_WndData);
         enable(*DS, "Undo", SciCanUndo());
         enable(*DS, "Redo", SciCanRedo());
     } catch (...) {
