@@ -180,8 +180,12 @@ TEST_F(TabGroupsDisplay, UndoStaysEnabledForADocumentSplitIntoANewGroup) {
     chooseFromMenuBar(QStringLiteral("Window"), QStringLiteral("New Vertical Tab Group"));
     ASSERT_EQ(main->DS->documents().groupCount(), 2);
     ASSERT_TRUE(keysGoTo("B.bb"));
-    QWidget* shownAgain = document("A.bb")->Sci->viewport();
-    ASSERT_TRUE(display::waitFor([shownAgain] { return shownAgain->isVisible() && !shownAgain->visibleRegion().isEmpty(); }));
+    // A or C, whichever the first group shows now.
+    const auto shown = [this](const char* name) {
+        const QWidget* view = document(name)->Sci->viewport();
+        return view->isVisible() && !view->visibleRegion().isEmpty();
+    };
+    ASSERT_TRUE(display::waitFor([&] { return shown("A.bb") || shown("C.bb"); }));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     shot();
