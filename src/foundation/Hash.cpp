@@ -575,11 +575,10 @@ bool clsHash::ForEachItem(const std::function<bool(const CodeRecordPtr&)>& visit
 bool clsHash::ForEachStartingWith(const QString& prefix, const std::function<bool(const CodeRecordPtr&)>& visit) const {
     const QString upper = UpperKey(prefix);
     if (spread()) {
-        const std::span<const int> named = indexes_->byName.startingWith(upper, slotNames());
+        std::vector<int> found = indexes_->byName.startingWith(upper, slotNames());
         // Where the word starts many of the names, a walk in listing order
         // meets the first of them soon, and a caller often wants no more.
-        if (named.size() * kDenseMatches < static_cast<size_t>(count_)) {
-            std::vector<int> found(named.begin(), named.end());
+        if (found.size() * kDenseMatches < static_cast<size_t>(count_)) {
             sortAsListed(found);
             for (const int slot : found)
                 if (!visit(slotAt(slot).record))
