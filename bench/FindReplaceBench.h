@@ -4,5 +4,8 @@
 
 // Replace All with a longer replacement, its Undo and Mark All, each with
 // the paint that follows, on generated programs of 5,000 and 50,000 lines
-// with a match on every fifth line; the time per match of each.
+// with a match on every fifth line; the time per match of each. Then the
+// declaration lines below.
 void PrintFindReplaceTimes(const QString& folder);
+// Replace All over 10,000, 30,000 and 100,000 declaration lines, a match on each.
+void PrintDeclarationReplaceTimes(const QString& folder);

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr long kMegabyte = 1L << 20;
+// A miss means that a file of one long line (a generated data table) takes
+// longer to show a megabyte than a shorter one does: the user waits more than
+// its length asks.
 constexpr double kGrowthGoal = 11.0;
 
 QByteArray codeLine(long length) {

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Prints the heap an open file holds a line beyond what the component
-// alone holds for the same text (a bare view with the text loaded). Run it
-// before the other figures: blocks that earlier documents left in Korvo's
-// pools would be taken back unseen.
-void PrintMemoryPerLine(const QString& path, const QByteArray& text);
+// alone holds for the same text, each side as it stands after loading:
+// Korvo's document with the code explorer's lists filled, the bare view with
+// the text loaded and its undo history emptied. Measured in a child process,
+// so that it may run after other figures.
+void PrintMemoryPerLine(const QString& label, const QString& path, const QByteArray& text);

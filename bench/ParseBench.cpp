@@ -6,13 +6,15 @@
 // Opening the file (OpenFile) is timed beside the lexer too, and typing
 // beside the bare component with its lexer. --ranges times the unparses of
 // many lines on generated programs of three sizes; --long-line the showing
-// of a file of one line of 1 MB and of 10 MB.
+// of a file of one line of 1 MB and of 10 MB; --declarations Replace All
+// over declaration lines of three sizes.
 //
 //   korvo-bench FILE.bb --lng KEYWORDS [--rounds N]
 //   korvo-bench --generate LINES [--out FILE.bb] --lng KEYWORDS [--rounds N]
 //   korvo-bench --explorer [LINES] [--lng KEYWORDS]
 //   korvo-bench --ranges --lng KEYWORDS
 //   korvo-bench --long-line --lng KEYWORDS
+//   korvo-bench --declarations --lng KEYWORDS
 
 #include "ExplorerBench.h"
 #include "FindReplaceBench.h"
@@ -47,6 +49,9 @@ namespace {
 using S = QsciScintillaBase;
 
 
+// A miss of the first two means that a file opens, or a keyword refresh
+// recolours it, visibly later than the component's own lexer would colour
+// it; of the third, that opening a file costs more than parsing it again.
 constexpr double kParseGoal = 1.6;       // ParseFile / the lexer, at every size
 constexpr double kColouringGoal = 1.6;   // ColorFileLight / the lexer
 constexpr double kFirstParseGoal = 1.3;  // the first parse / the warm parse
@@ -135,7 +140,8 @@ int usage() {
                  "       korvo-bench --generate LINES [--out FILE.bb] --lng KEYWORDS [--rounds N]\n"
                  "       korvo-bench --explorer [LINES] [--lng KEYWORDS]\n"
                  "       korvo-bench --ranges --lng KEYWORDS\n"
-                 "       korvo-bench --long-line --lng KEYWORDS\n");
+                 "       korvo-bench --long-line --lng KEYWORDS\n"
+                 "       korvo-bench --declarations --lng KEYWORDS\n");
     return 2;
 }
 
@@ -178,6 +184,8 @@ int main(int argc, char* argv[]) {
         return runOnGeneratedFiles(args, listing, PrintRangeUnparseTimes);
     if (args.removeAll(QStringLiteral("--long-line")) > 0)
         return runOnGeneratedFiles(args, listing, PrintLongLineTimes);
+    if (args.removeAll(QStringLiteral("--declarations")) > 0)
+        return runOnGeneratedFiles(args, listing, PrintDeclarationReplaceTimes);
     const QString generate = option(QStringLiteral("--generate"));
     QString path = option(QStringLiteral("--out"));
     const QString roundsOption = option(QStringLiteral("--rounds"));
@@ -204,7 +212,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    PrintMemoryPerLine(path, text);
+    PrintMemoryPerLine(QFileInfo(path).fileName(), path, text);
+    PrintMemoryPerLine(QStringLiteral("generated code"), korvo.home.filePath(QStringLiteral("memory.bb")),
+                       generateProgram(int(text.count('\n')) + 1));
     SciView lexerView;
     const QByteArray keywords = LexerKeywords(listing);
     std::vector<double> parses;

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kSizes[] = {12500, 50000, 200000};
-// Select All + Delete four times the lines, in every run: at most this many times as long.
+// Select All + Delete four times the lines, in every run: at most this many
+// times as long. A miss means that deleting a long program waits longer a
+// line than deleting a short one.
 constexpr double kDeleteGrowthGoal = 4.4;
 
 double unParseFileMs(const QString& path, const QByteArray& text) {

@@ -19,8 +19,10 @@ using S = QsciScintillaBase;
 
 constexpr int kCharacters = 200;
 constexpr int kLongLine = 600;
-// The goals beside the peer editor on the same component; the bare
-// view here costs less than that editor, so these are bounds, not its figures.
+// Korvo's keystroke beside the bare component's: the bare view here costs
+// less than the peer editor on the same component, so these are bounds, not
+// its figures. A miss means that a key typed in Korvo shows later than in the
+// peer editor, which a fast typist feels.
 constexpr double kEndKeyGoal = 0.9;
 constexpr double kLongLineGoal = 1.0;
 constexpr int kRounds = 5;

@@ -14,6 +14,7 @@
 #include "files/SaveDocuments.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/errors/ErrorLog.h"
+#include "foundation/errors/WriteFailure.h"
 #include "platform/DetachedStart.h"
 #include "platform/Host.h"
 #include "platform/KorvoError.h"
@@ -44,16 +45,18 @@ void showDocument(frmDoc& doc) {
 }
 
 // The source to compile, saved as the build needs it; false ends the build.
-bool prepareSource(BuildKind kind, QString& FileName) {
+bool prepareSource(BuildKind kind, QString& FileName, const QString& procedure) {
     frmDoc& doc = *gActiveDoc;
     ClsProject& project = *gActiveProject;
     if (project.SingleFile) {
         if (kind != BuildKind::Exe && doc.NewFile) {
             FileName = TemporarySourcePath();
+            // A folder that cannot be made fails the write, which says why.
             QDir().mkpath(QFileInfo(FileName).path());
-            if (!SaveTextToFile(FileName))
-                RaiseError(ErrPathFileAccess, QStringLiteral("Could not write ") + FileName);
-            return true;
+            if (SaveTextToFile(FileName))
+                return true;
+            ReportWriteFailure(FileName, procedure, QStringLiteral("Mod_Compiler"));
+            return false;
         }
         // An untitled document has no file to make an executable from until it is saved.
         const bool mustSave = doc.Dirty() || (kind == BuildKind::Exe && doc.NewFile);
@@ -129,9 +132,9 @@ QString progressLabel(BuildKind kind) {
     }
 }
 
-void build(BuildKind kind, QString FileName) {
+void build(BuildKind kind, QString FileName, const QString& procedure) {
     frmDoc& doc = *gActiveDoc;
-    if (!prepareSource(kind, FileName))
+    if (!prepareSource(kind, FileName, procedure))
         return;
     if (gOnCompileSave == 0 && !SaveAllFiles())
         return;
@@ -178,7 +181,7 @@ void buildActive(BuildKind kind, const QString& FileName, const QString& procedu
     try {
         if (!gActiveCompiler)
             RaiseError(ErrObjectRequired, QStringLiteral("No active compiler"));
-        build(kind, FileName);
+        build(kind, FileName, procedure);
     } catch (...) {
         SetErrorLog(procedure, QStringLiteral("Mod_Compiler"));
     }

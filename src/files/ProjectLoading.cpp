@@ -58,7 +58,6 @@ bool loadProject(const QString& path, bool windowsExist) {
     }
     if (project->Compiler.isEmpty())
         project->Compiler = DefaultCompilerName();
-    ActivateCompiler(project->Compiler);
 
     gProjects.Add(project, project->FullPath);
     if (gProjects.LastError != 0) {
@@ -75,6 +74,10 @@ bool loadProject(const QString& path, bool windowsExist) {
     }
     if (gActiveDoc && gActiveDoc->m_oSubclass)
         gActiveDoc->m_oSubclass->DeactivateCheck();
+    // Only a project that is let in makes its compiler the active one: a
+    // refused load changes nothing, and the document that was active
+    // finishes its parse with its own.
+    ActivateCompiler(project->Compiler);
     {
         WaitCursorScope hourglass;
         for (const FilePtr& file : project->Files.NewEnum())

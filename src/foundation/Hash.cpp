@@ -283,12 +283,10 @@ void clsHash::forgetName(int slot) {
     const size_t hole = namePlace(s);
     if (indexes_->firstOfName[hole] != slot)
         return;
-    for (int next = s.next; next; next = slotAt(next).next) {
-        const Slot& later = slotAt(next);
-        if (later.sameKey(s)) {
-            indexes_->firstOfName[hole] = next;
-            return;
-        }
+    ++examined_;
+    if (const int next = indexes_->byName.nextOfName(slot, slotNames())) {
+        indexes_->firstOfName[hole] = next;
+        return;
     }
     EmptyProbedPlace(indexes_->firstOfName, hole, [](int named) { return named != 0; },
                      [this](int named) { return slotAt(named).keyHash; }, 0);
@@ -298,7 +296,7 @@ void clsHash::forgetName(int slot) {
 void clsHash::unlink(int bucket, int slot) {
     if (spread()) {
         forgetName(slot);
-        indexes_->byName.erase(slot, keyOfSlot());
+        indexes_->byName.erase(slot, slotNames());
     }
     forgetMarker(slot);
     detach(bucket, slot);
@@ -409,11 +407,11 @@ void clsHash::spreadOut() {
         link(static_cast<size_t>(bucketOf(slotAt(slot).bucketCode())), slot);
     indexMarkers();
     indexNames(std::bit_ceil(static_cast<size_t>(count_) * 2));
-    indexes_->byName.assign(std::move(added), keyOfSlot());
+    indexes_->byName.assign(std::move(added), slotNames());
 }
 
 void clsHash::indexNameOrder() {
-    indexes_->byName.assign(occupiedSlots(), keyOfSlot());
+    indexes_->byName.assign(occupiedSlots(), slotNames());
 }
 
 void clsHash::indexMarkers() {
@@ -577,11 +575,10 @@ bool clsHash::ForEachItem(const std::function<bool(const CodeRecordPtr&)>& visit
 bool clsHash::ForEachStartingWith(const QString& prefix, const std::function<bool(const CodeRecordPtr&)>& visit) const {
     const QString upper = UpperKey(prefix);
     if (spread()) {
-        const std::span<const int> named = indexes_->byName.startingWith(upper, keyOfSlot());
+        std::vector<int> found = indexes_->byName.startingWith(upper, slotNames());
         // Where the word starts many of the names, a walk in listing order
         // meets the first of them soon, and a caller often wants no more.
-        if (named.size() * kDenseMatches < static_cast<size_t>(count_)) {
-            std::vector<int> found(named.begin(), named.end());
+        if (found.size() * kDenseMatches < static_cast<size_t>(count_)) {
             sortAsListed(found);
             for (const int slot : found)
                 if (!visit(slotAt(slot).record))

@@ -140,9 +140,13 @@ private:
     // Hands each occupied slot to visit in listing order until it returns false; false then.
     template <typename VisitSlot>
     bool walkListed(VisitSlot visit) const;
-    auto keyOfSlot() const {
-        return [this](int slot) -> const QString& { return slotAt(slot).key; };
-    }
+    // The names and order of addition of the slots, for the name order.
+    struct SlotNames {
+        const clsHash* table;
+        const QString& key(int slot) const { return table->slotAt(slot).key; }
+        std::uint64_t rank(int slot) const { return table->slotAt(slot).order; }
+    };
+    SlotNames slotNames() const { return {this}; }
     void indexNameOrder();
     // Hands each slot of the name in the chain to visit, in order of addition, until it returns false; false then.
     template <typename VisitSlot>
@@ -175,7 +179,8 @@ private:
     void indexName(int slot);
     // Indexes the slot unless an earlier one of its name is.
     void placeName(int slot);
-    // Before the slot leaves its chain: the next slot of its name there takes its place.
+    // Before the slot leaves its chain: the next slot of its name there (the
+    // next added) takes its place, found through the name order.
     void forgetName(int slot);
     void indexNames(size_t places);
     // Twice the places, for the same names.

@@ -21,3 +21,22 @@ bool NameOrder::StartsUpperCased(const QString& name, const QString& upperPrefix
             return false;
     return true;
 }
+
+void NameOrder::cut(const std::vector<int>& sorted) {
+    blocks_.clear();
+    for (auto from = sorted.begin(); from != sorted.end();) {
+        const auto to = from + static_cast<std::ptrdiff_t>(std::min<size_t>(kBlock, static_cast<size_t>(sorted.end() - from)));
+        blocks_.emplace_back(from, to);
+        from = to;
+    }
+}
+
+bool NameOrder::mergeIfSmall(size_t block) {
+    if (block + 1 >= blocks_.size() || blocks_[block].size() + blocks_[block + 1].size() > kBlock)
+        return false;
+    Block& kept = blocks_[block];
+    const Block& joined = blocks_[block + 1];
+    kept.insert(kept.end(), joined.begin(), joined.end());
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block + 1));
+    return true;
+}

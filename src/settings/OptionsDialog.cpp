@@ -91,6 +91,9 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
 void OptionsDialog::cmdApply_Click() {
     // The pointer comes back also when the Apply fails.
     WaitCursorScope wait;
+    // A key that presses OK or Apply leaves the focus in the box being typed in.
+    for (SpinText* box : findChildren<SpinText*>())
+        box->finishEditing();
     try {
         if (apply())
             Applied = true;

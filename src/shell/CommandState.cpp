@@ -16,6 +16,8 @@
 
 #include <QCursor>
 
+#include <optional>
+
 namespace {
 
 void enable(dock::DockLayer& layer, const char* key, bool enabled) {
@@ -87,8 +89,15 @@ void frmMain::UpdateCommandUI() {
     }
 }
 
+// Any editor may notify, and its notification makes it current for the
+// while: also one whose window is not the active one (a document shown
+// again in the group another one was split off from). Undo and Redo are the
+// active window's document's.
 void frmMain::UpdateSciCommandUI() {
     try {
+        std::optional<ScopedCurrentView> active;
+        if (frmDoc* shown = ActiveDocument(); shown && shown != gActiveDoc)
+            active.emplace(shown->SciEdi_WndData);
         enable(*DS, "Undo", SciCanUndo());
         enable(*DS, "Redo", SciCanRedo());
     } catch (...) {

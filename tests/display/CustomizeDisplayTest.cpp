@@ -1,7 +1,6 @@
 #include "display/DisplayInput.h"
 #include "display/KorvoWindowFixture.h"
 
-#include "platform/Prompt.h"
 #include "shell/CustomizeDialog.h"
 #include "shell/frmMain.h"
 
@@ -21,15 +20,7 @@ protected:
         KorvoWindowTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The dialog shows for real; every other question takes its default answer.
-        platform::setPromptHandler([](const platform::PromptRequest& request) {
-            if (request.kind == platform::PromptKind::ModalForm && request.title == QLatin1String("Korvo - Customize UI")) {
-                platform::PromptAnswer shown;
-                shown.button = -1;
-                return shown;
-            }
-            return platform::defaultAnswer(request);
-        });
+        showForReal(QStringLiteral("Korvo - Customize UI"));
     }
 
     std::string menuTitles() const {

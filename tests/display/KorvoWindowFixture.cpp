@@ -51,9 +51,10 @@ void PrepareProgramFolder(const QString& home) {
 void KorvoWindowTest::SetUp() {
     KorvoTest::SetUp();
     // Context menus show for real; every other question takes its default answer.
+    shownForReal_ = {QStringLiteral("Context menu")};
     platform::setPromptHandler([this](const platform::PromptRequest& request) {
         prompts.append(request);
-        if (request.kind == platform::PromptKind::ModalForm && request.title == QLatin1String("Context menu")) {
+        if (request.kind == platform::PromptKind::ModalForm && shownForReal_.contains(request.title)) {
             platform::PromptAnswer shown;
             shown.button = -1;
             return shown;

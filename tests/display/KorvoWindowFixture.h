@@ -48,10 +48,13 @@ protected:
     void closePopup();
     // The screenshot of the test's name with a suffix, in build/display-shots/.
     void shot(const QString& suffix = QString());
+    // The modal form of that title shows for real, as context menus do.
+    void showForReal(const QString& formTitle) { shownForReal_.append(formTitle); }
 
     QPointer<frmMain> main;
 
 private:
+    QStringList shownForReal_;
     void start();
     void close();
 };

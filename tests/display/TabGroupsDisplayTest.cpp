@@ -165,3 +165,32 @@ TEST_F(TabGroupsDisplay, UndoWithTheHelpWindowActiveUndoesInTheDocumentActiveBef
     EXPECT_EQ(textOf("A.bb"), "Print 1\r\n");
     shot(QStringLiteral("right"));
 }
+
+// The document left in the first group is shown again and its editor
+// notifies; Undo stays the split-off document's.
+TEST_F(TabGroupsDisplay, UndoStaysEnabledForADocumentSplitIntoANewGroup) {
+    ASSERT_TRUE(clickTab("B.bb"));
+    ASSERT_TRUE(keysGoTo("B.bb"));
+    display::typeText(QStringLiteral("bbb"));
+    ASSERT_TRUE(display::waitFor([this] { return textOf("B.bb") == "bbbPrint 1\r\n"; })) << textOf("B.bb").toStdString();
+    QWidget* undo = toolButton("Undo");
+    ASSERT_TRUE(undo);
+    ASSERT_TRUE(display::waitFor([undo] { return undo->isEnabled(); }));
+
+    chooseFromMenuBar(QStringLiteral("Window"), QStringLiteral("New Vertical Tab Group"));
+    ASSERT_EQ(main->DS->documents().groupCount(), 2);
+    ASSERT_TRUE(keysGoTo("B.bb"));
+    // A or C, whichever the first group shows now.
+    const auto shown = [this](const char* name) {
+        const QWidget* view = document(name)->Sci->viewport();
+        return view->isVisible() && !view->visibleRegion().isEmpty();
+    };
+    ASSERT_TRUE(display::waitFor([&] { return shown("A.bb") || shown("C.bb"); }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    shot();
+    EXPECT_TRUE(undo->isEnabled()) << "Undo is disabled after the split";
+    ASSERT_TRUE(display::click(*undo));
+    EXPECT_TRUE(display::waitFor([this] { return textOf("B.bb") == "Print 1\r\n"; })) << textOf("B.bb").toStdString();
+    EXPECT_EQ(textOf("A.bb"), "Print 1\r\n");
+}

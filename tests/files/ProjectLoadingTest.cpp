@@ -1,5 +1,6 @@
 #include "files/DocumentFilesFixture.h"
 
+#include "build/ActiveCompiler.h"
 #include "editor/ActiveDocument.h"
 #include "files/OpenDocuments.h"
 #include "files/Project.h"
@@ -77,8 +78,10 @@ TEST_F(ProjectLoadingTest, AnInvalidFileOrAMemberOpenElsewhereOpensNothing) {
     EXPECT_EQ(readAll(gameFile()), "[korvo project file]\r\n");
     EXPECT_EQ(gProjects.Count(), 0);
 
-    writeAll(gameFile(), kGame);
+    // A refused project leaves the compiler that was active.
+    writeAll(gameFile(), QByteArray(kGame).replace(" CommandLine=", " Compiler=\"BlitzCC\"\r\n CommandLine="));
     ASSERT_TRUE(OpenFile(homeFile("game/util.bb")));
+    ASSERT_EQ(gActiveCompiler->Name, "Blitz");
     prompts.clear();
     EXPECT_FALSE(LoadProject(gameFile()));
     ASSERT_EQ(prompts.size(), 1);
@@ -87,4 +90,14 @@ TEST_F(ProjectLoadingTest, AnInvalidFileOrAMemberOpenElsewhereOpensNothing) {
     EXPECT_EQ(gProjects.Count(), 1);
     EXPECT_FALSE(gProjects.Exist_Key(gameFile()));
     EXPECT_EQ(host.windows.size(), 1);
+    EXPECT_EQ(gActiveCompiler->Name, "Blitz");
+}
+
+TEST_F(ProjectLoadingTest, AProjectLoadedAlreadyLeavesTheActiveCompiler) {
+    writeAll(gameFile(), QByteArray(kGame).replace(" CommandLine=", " Compiler=\"BlitzCC\"\r\n CommandLine="));
+    ASSERT_TRUE(LoadProject(gameFile()));
+    EXPECT_EQ(gActiveCompiler->Name, "BlitzCC");
+    SetActiveCompiler(QStringLiteral("Blitz"));
+    EXPECT_FALSE(LoadProject(gameFile()));
+    EXPECT_EQ(gActiveCompiler->Name, "Blitz");
 }

@@ -443,3 +443,34 @@ TEST_F(Hash, TheRecordsStartingWithAWordAreThoseAWalkFindsInItsOrder) {
         }
     }
 }
+
+// Names that differ by their digits share a few long chains: Replace All
+// over a declaration a line forgets and adds each of them again, and the
+// records compared for that grow with the names, not with their square.
+TEST_F(Hash, ForgettingAndAddingEachOfManyNamesGrowsLinearly) {
+    const auto examined = [](int lines) {
+        Document doc(true);
+        const QByteArray text = QByteArray("x\r\n").repeated(lines);
+        doc.view.send(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uptr_t>(text.size()), reinterpret_cast<sptr_t>(text.constData()));
+        const SciHandle docH(&doc.view);
+        clsHash table;
+        std::vector<int> handles;
+        for (int line = 0; line < lines; ++line) {
+            handles.push_back(doc.mark(line));
+            table.Add(QStringLiteral("x%1").arg(line), record(QStringLiteral("x%1").arg(line), handles.back(), &doc.view));
+        }
+        const std::uint64_t before = clsHash::RecordsExamined();
+        for (int line = 0; line < lines; ++line) {
+            const QString name = QStringLiteral("X%1").arg(line);
+            EXPECT_TRUE(table.Remove(name, line, docH));
+            table.Add(name, record(name, handles[static_cast<size_t>(line)], &doc.view));
+        }
+        const std::uint64_t work = clsHash::RecordsExamined() - before;
+        EXPECT_EQ(table.Count(), lines);
+        for (const int line : {0, lines / 2, lines - 1})
+            EXPECT_TRUE(table.ItemHandle(QStringLiteral("x%1").arg(line), line, docH));
+        return work;
+    };
+    const std::uint64_t small = examined(1000);
+    EXPECT_LE(examined(10000), small * 15);
+}

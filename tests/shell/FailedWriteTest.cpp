@@ -6,14 +6,17 @@
 #include "aids/frmSnipEdit.h"
 #include "build/ActiveCompiler.h"
 #include "build/CompilerList.h"
+#include "build/Compile.h"
 #include "build/CompilerListFile.h"
 #include "build/ExternalTool.h"
 #include "build/ExternalTools.h"
 #include "build/ExternalToolsFile.h"
 #include "build/FrmUserlibs.h"
 #include "build/KeywordRefresh.h"
+#include "build/ParseError.h"
 #include "editor/ActiveDocument.h"
 #include "editor/SciWrappers.h"
+#include "files/OpenDocuments.h"
 #include "files/Project.h"
 #include "files/ProjectFile.h"
 #include "files/SaveDocuments.h"
@@ -127,6 +130,7 @@ public:
 
     long limit() const { return std::get<1>(GetParam()); }
     using DocumentFilesTest::homeFile;
+    using DocumentFilesTest::host;
     using DocumentFilesTest::scriptAnswer;
 
     frmDoc* changedDocument(const QString& name) {
@@ -340,6 +344,19 @@ const std::vector<Writer>& writers() {
              return path;
          },
          [](FailedWriteTest& t) { t.form->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click(); }},
+        {"UntitledBuild",
+         [](FailedWriteTest& t) {
+             t.installation = std::make_unique<StandInInstallation>();
+             gActiveCompiler = gCompilers.Item(QStringLiteral("Blitz"));
+             gActiveCompiler->Path = t.installation->path();
+             QDir().mkpath(QFileInfo(TemporarySourcePath()).path());
+             writeAll(TemporarySourcePath(), big('o'));
+             NewFile();
+             ActivateDocument(qobject_cast<frmDoc*>(t.host.windows.back().form));
+             SciInsertText(0, big('t'));
+             return TemporarySourcePath();
+         },
+         [](FailedWriteTest&) { CheckForErrors(gActiveDoc->FullFilename); }},
         {"HtmlExport",
          [](FailedWriteTest& t) {
              writeAll(t.homeFile(QStringLiteral("w/a.html")), big('x'));

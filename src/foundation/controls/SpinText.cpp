@@ -132,7 +132,7 @@ short SpinText::MaxLength() const {
 }
 
 void SpinText::setMaxLength(short value) {
-    text1_->setText(QStringLiteral("0"));
+    setText(QStringLiteral("0"));
     text1_->setMaxLength(value > 0 ? value : kQtMaxLength);
 }
 
@@ -148,13 +148,15 @@ QString SpinText::Text() const {
     return text1_->text();
 }
 
-// The same text again is checked all the same: a loaded "0" must meet the
-// loaded Min.
+// A text set by the host is pulled into the range at once, the same text
+// again too: a loaded "0" must meet the loaded Min.
 void SpinText::setText(const QString& text) {
     if (text == text1_->text())
         handleChange();
     else
         text1_->setText(text);
+    if (!text.isEmpty())
+        pullIntoRange(leadingNumber(text));
 }
 
 QString SpinText::ToolTipText() const {
@@ -242,33 +244,31 @@ QVariantMap SpinText::writeProperties() const {
 
 // --- behaviour -------------------------------------------------------------
 
+// A number being typed may pass through values outside the range (8 on the
+// way to 800 with Min 100): it is left as typed until editing ends.
 void SpinText::handleChange() {
-    const QString text = text1_->text();
-    if (!text.isEmpty() && !correcting_)
-        pullIntoRange(leadingNumber(text));
     followWithScrollBar();
     emit Change();
 }
 
-// Rewriting the text runs the change handling once more; that pass leaves
-// the range alone, so a range with Min above Max cannot bounce for ever.
+// One pass: with Min above Max the text settles on one of them instead of
+// bouncing between them.
 void SpinText::pullIntoRange(double number) {
-    QString corrected;
     if (number < min_)
-        corrected = QString::number(min_);
+        text1_->setText(QString::number(min_));
     else if (number > max_)
-        corrected = QString::number(max_);
-    else
-        return;
-    correcting_ = true;
-    text1_->setText(corrected);
-    correcting_ = false;
+        text1_->setText(QString::number(max_));
 }
 
+// Only a number the arrows can show moves them: moving them to their end
+// would write that end into the text being typed.
 void SpinText::followWithScrollBar() {
     double number = 0;
-    if (isNumber(text1_->text(), number) && fitsShort(number))
-        vscroll1_->setValue(-twips::roundHalfEven(number));
+    if (!isNumber(text1_->text(), number) || !fitsShort(number))
+        return;
+    const int value = -twips::roundHalfEven(number);
+    if (value >= vscroll1_->minimum() && value <= vscroll1_->maximum())
+        vscroll1_->setValue(value);
 }
 
 void SpinText::handleSpin(int scrollValue) {
@@ -276,7 +276,7 @@ void SpinText::handleSpin(int scrollValue) {
     emit Scroll();
 }
 
-void SpinText::handleLeave() {
+void SpinText::finishEditing() {
     pullIntoRange(leadingNumber(text1_->text()));
     followWithScrollBar();
 }
@@ -303,8 +303,13 @@ bool SpinText::eventFilter(QObject* watched, QEvent* event) {
     if (watched != text1_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return filterKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Enter ends the editing before it reaches a dialog's default button.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            finishEditing();
+        return filterKeyPress(key);
+    }
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
         emit KeyUp(key->key(), shiftMask(key->modifiers()));
@@ -314,7 +319,7 @@ bool SpinText::eventFilter(QObject* watched, QEvent* event) {
         text1_->setSelection(0, int(text1_->text().size()));
         return false;
     case QEvent::FocusOut:
-        handleLeave();
+        finishEditing();
         return false;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

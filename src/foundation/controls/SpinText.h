@@ -8,9 +8,10 @@ class QLineEdit;
 class QScrollBar;
 
 // A text box for a whole number between Min and Max, with spin arrows at
-// its right edge. Only digits and backspace can be typed; every change of
-// the text pulls the number into the range at once, and leaving the box
-// does the same for an empty text. The arrows step by SmallChange, a click
+// its right edge. Only digits and backspace can be typed; a typed number is
+// pulled into the range when editing ends (Enter, leaving the box, or the
+// host calling finishEditing), an empty text counting as 0 then; a text the
+// host sets is pulled in at once. The arrows step by SmallChange, a click
 // in their track by LargeChange. Enabled (QWidget's) covers the text box,
 // the arrows and the Tab order alike; the control's own font is its text
 // box's. Sizes and mouse positions are in twips.
@@ -42,6 +43,9 @@ public:
     void setSmallChange(short value);
     QString Text() const;
     void setText(const QString& text);
+    // Pulls the typed number into the range, as leaving the box does: a
+    // host reading the value on a key that keeps the focus calls it first.
+    void finishEditing();
     QString ToolTipText() const;
     void setToolTipText(const QString& text);
     // The leading number of the text, 0 when there is none.
@@ -86,7 +90,6 @@ protected:
 private:
     void handleChange();
     void handleSpin(int scrollValue);
-    void handleLeave();
     void pullIntoRange(double number);
     void followWithScrollBar();
     void updateScrollRange();
@@ -99,5 +102,4 @@ private:
     QColor foreColor_;
     short min_ = 0;
     short max_ = 32767;
-    bool correcting_ = false;
 };

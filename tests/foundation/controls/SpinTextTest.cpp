@@ -44,7 +44,7 @@ protected:
 
 }
 
-TEST_F(SpinTextTest, TypedNumbersArePulledIntoTheRangeAtOnce) {
+TEST_F(SpinTextTest, TypedNumbersArePulledIntoTheRangeWhenEditingEnds) {
     spin->readProperties({{"Min", 1}, {"Max", 30}, {"Text", "0"}});
     EXPECT_EQ(spin->Text(), "1");
     spin->TextBox()->end(false);
@@ -53,6 +53,8 @@ TEST_F(SpinTextTest, TypedNumbersArePulledIntoTheRangeAtOnce) {
     type("4");
     EXPECT_EQ(spin->Text(), "4");
     type("5");
+    EXPECT_EQ(spin->Text(), "45");
+    key(Qt::Key_Return, "\r");
     EXPECT_EQ(spin->Text(), "30");
     EXPECT_EQ(spin->Value(), 30);
 
@@ -64,12 +66,29 @@ TEST_F(SpinTextTest, TypedNumbersArePulledIntoTheRangeAtOnce) {
     spin->TextBox()->selectAll();
     backspace();
     type("0");
+    EXPECT_EQ(spin->Text(), "0");
+    leave();
     EXPECT_EQ(spin->Text(), "1");
 
     spin->TextBox()->selectAll();
     backspace();
     leave();
     EXPECT_EQ(spin->Text(), "1");
+
+    // A number passing below Min on its way is kept, and the arrows follow it once it is in range.
+    spin->setMin(100);
+    spin->setMax(2000);
+    spin->setText("500");
+    spin->TextBox()->selectAll();
+    type("800");
+    EXPECT_EQ(spin->Text(), "800");
+    EXPECT_EQ(arrows()->value(), -800);
+    spin->finishEditing();
+    EXPECT_EQ(spin->Text(), "800");
+    type("0");
+    EXPECT_EQ(spin->Text(), "8000");
+    spin->finishEditing();
+    EXPECT_EQ(spin->Text(), "2000");
 }
 
 TEST_F(SpinTextTest, OnlyDigitsAndBackspaceCanBeTyped) {
@@ -104,9 +123,10 @@ TEST_F(SpinTextTest, ArrowsAndTypingRaiseChangeAndScroll) {
     spin->setText("");
     events.clear();
     type("5");
+    EXPECT_EQ(spin->Text(), "5");
+    EXPECT_EQ(events, QStringList({"Change"}));
+    spin->setText("5");
     EXPECT_EQ(spin->Text(), "100");
-    EXPECT_EQ(events.count("Change"), 2);
-    EXPECT_EQ(events.count("Scroll"), 1);
 
     spin->setMaxLength(3);
     EXPECT_EQ(spin->Text(), "100");
