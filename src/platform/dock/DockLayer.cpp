@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMap>
+#include <QScreen>
 #include <QToolBar>
 
 namespace dock {
@@ -328,13 +329,17 @@ void DockLayer::restoreWindowState(const QByteArray& state) {
     // is kept aside by Qt and laid out again at the window's next resizes.
     // That copy shares the dock items of this moment; the next placement of
     // the docks (a later layout, a workspace) deletes them, and the resize
-    // then lays out freed items. Restored as for a normal window, the state
-    // is fitted into whatever size the window is given, and nothing is kept.
+    // then lays out freed items. Restored as for a normal window of the size
+    // it will come up in, the stored dock sizes come back where they fit and
+    // are fitted to the screen where they do not, and nothing is kept.
     const Qt::WindowStates shownAs = window_.windowState();
     const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
     const bool setAside = !window_.isVisible() && (shownAs & large);
-    if (setAside)
+    if (setAside) {
         window_.setWindowState(shownAs & ~large);
+        if (const QScreen* screen = window_.screen())
+            window_.resize(screen->availableGeometry().size());
+    }
     window_.restoreState(state);
     if (setAside)
         window_.setWindowState(shownAs);
