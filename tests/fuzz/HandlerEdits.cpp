@@ -594,7 +594,8 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
         first = written;
     for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
         const EditScenario other = withLineEnds(scenario, kind);
-        if (sameBytes(other, scenario) || (kind == LineEnds::Mixed && replacesLineBreaks(scenario)))
+        if (sameBytes(other, scenario) || (kind == LineEnds::Mixed && replacesLineBreaks(scenario)) ||
+            (kind == LineEnds::LoneCr && !scenario.loneCr))
             continue;
         RunRecord record;
         difference = runScenario(folder_, other, &written.spans, record);

@@ -57,6 +57,8 @@ struct EditScenario {
     // Compares the styles of the shown lines but the caret's with those of
     // the fresh document shown alike.
     bool styles = false;
+    // Runs it in lone-CR line ends too.
+    bool loneCr = true;
 };
 
 // A scenario drawn from fuzzer bytes.
