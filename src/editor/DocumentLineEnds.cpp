@@ -10,7 +10,14 @@
 #include <algorithm>
 
 QByteArray DocumentLineEnd() {
-    return SciGetEOLMode() == QsciScintillaBase::SC_EOL_LF ? QByteArray("\n") : QByteArray("\r\n");
+    switch (SciGetEOLMode()) {
+    case QsciScintillaBase::SC_EOL_LF:
+        return "\n";
+    case QsciScintillaBase::SC_EOL_CR:
+        return "\r";
+    default:
+        return "\r\n";
+    }
 }
 
 QByteArray InDocumentLineEnds(const QByteArray& text) {

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-// The current view's own line end: CR LF, or LF for a file opened with LF lines.
+// The current view's own line end: CR LF, or the LF or lone CR that ends
+// the last line of a file opened with such lines.
 QByteArray DocumentLineEnd();
 
 // The text with each of its line breaks (CR LF, LF or a lone CR) made the

@@ -2,7 +2,9 @@
 
 #include "foundation/NumberHelpers.h"
 #include "platform/AnsiText.h"
+#include "platform/LineBreaks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 const QByteArray kHeader = ";~Korvo Editor Parameters:";
 const QByteArray kCrLf = "\r\n";
 constexpr int kEntriesPerLine = 20;
+
+bool isLineBreakByte(char c) {
+    return platform::isLineBreak(static_cast<unsigned char>(c));
+}
 
 void appendLines(QByteArray& block, const QByteArray& lineEnd, const QByteArray& tag, const QList<long>& lines) {
     for (int i = 0; i < lines.size(); ++i) {
@@ -37,12 +43,20 @@ QList<long> lineNumbers(const QByteArray& line) {
 
 // The line starting at start, without its line end, and where the next begins.
 QByteArray lineAt(const QByteArray& text, qsizetype start, qsizetype& next) {
-    qsizetype lf = text.indexOf('\n', start);
-    next = lf < 0 ? text.size() : lf + 1;
-    qsizetype end = lf < 0 ? text.size() : lf;
-    if (end > start && text[end - 1] == '\r')
-        --end;
+    const qsizetype end = platform::lineEndFrom(text, start);
+    next = end + platform::lineBreakLengthAt(text, end);
     return text.mid(start, end - start);
+}
+
+// The bytes of the line end that the writer put before the header, whose
+// line ends at headerEnd. The block's line ends are all of one kind: after a header line
+// ending in LF alone, a CR before the header is the text's own last line end.
+qsizetype lineEndBeforeHeader(const QByteArray& text, qsizetype header, qsizetype headerEnd) {
+    if (header == 0)
+        return 0;
+    const bool crLf = header >= 2 && text[header - 2] == '\r' && text[header - 1] == '\n';
+    const bool lfBlock = headerEnd < text.size() && text[headerEnd] == '\n';
+    return crLf && !lfBlock ? 2 : 1;
 }
 
 // The header's letters compare without case; its leading ";~" has none, so
@@ -58,7 +72,7 @@ qsizetype lastHeaderAtLineStart(const QByteArray& text) {
         if (before == 0)
             continue;
         const qsizetype at = static_cast<qsizetype>(before) - 1;
-        if (first[at] == ';' && (at == 0 || first[at - 1] == '\n') && text.size() - at >= kHeader.size()
+        if (first[at] == ';' && (at == 0 || isLineBreakByte(first[at - 1])) && text.size() - at >= kHeader.size()
             && qstrnicmp(first + at, kHeader.constData(), kHeader.size()) == 0)
             return at;
     }
@@ -80,8 +94,12 @@ QByteArray FormatEditorParameters(const EditorParameters& parameters, const QByt
 }
 
 QByteArray LineEndOf(const QByteArray& text) {
-    const qsizetype lf = text.lastIndexOf('\n');
-    return lf < 0 || (lf > 0 && text[lf - 1] == '\r') ? kCrLf : QByteArray("\n");
+    const auto last = std::find_if(text.rbegin(), text.rend(), isLineBreakByte);
+    if (last == text.rend())
+        return kCrLf;
+    const qsizetype end = text.rend() - last;
+    const qsizetype start = end >= 2 && text[end - 2] == '\r' && text[end - 1] == '\n' ? end - 2 : end - 1;
+    return text.mid(start, end - start);
 }
 
 std::optional<EditorParametersBlock> FindEditorParameters(const QByteArray& text) {
@@ -91,14 +109,7 @@ std::optional<EditorParametersBlock> FindEditorParameters(const QByteArray& text
     EditorParametersBlock block;
     qsizetype next = 0;
     block.end = header + lineAt(text, header, next).size();
-    // The block's line ends are all of one kind: after a header line ending
-    // in LF alone, a CR before the header is the text's own last line end.
-    const bool lfBlock = block.end < text.size() && text[block.end] == '\n';
-    block.first = header;
-    if (header >= 2 && text[header - 2] == '\r' && !lfBlock)
-        block.first = header - 2;
-    else if (header >= 1)
-        block.first = header - 1;
+    block.first = header - lineEndBeforeHeader(text, header, block.end);
 
     while (next < text.size()) {
         qsizetype after = 0;
@@ -121,21 +132,15 @@ std::optional<EditorParametersBlock> FindEditorParameters(const QByteArray& text
             break;
         }
     }
-    const QByteArray rest = text.mid(block.end);
-    if (rest == "\r\n" || rest == "\n")
+    if (block.end < text.size() && platform::lineBreakLengthAt(text, block.end) == text.size() - block.end)
         block.end = text.size();
     return block;
 }
 
 std::optional<QString> CompilerLineName(const QByteArray& text) {
-    qsizetype end = text.size();
-    if (end == 0)
-        return std::nullopt;
-    if (text.endsWith("\r\n"))
-        end -= 2;
-    else if (text.endsWith('\n'))
-        end -= 1;
-    const qsizetype start = end == 0 ? 0 : text.lastIndexOf('\n', end - 1) + 1;
+    const qsizetype end = text.size() - platform::trailingLineBreakLength(text);
+    const auto lineBreak = std::find_if(text.rbegin() + (text.size() - end), text.rend(), isLineBreakByte);
+    const qsizetype start = text.rend() - lineBreak;
     const QByteArray line = text.mid(start, end - start);
     if (!line.startsWith(";~C#"))
         return std::nullopt;

@@ -11,7 +11,7 @@
 // of collapsed fold headers, ";~B" lines of bookmarks (up to 20 upper-case
 // hex 0-based line numbers each, as "#1A"), ";~L#" the command line and
 // ";~C#" the compiler, joined by line ends with no line end after the last.
-// The line end is the text's own (CR LF or LF); reading takes either.
+// The line end is the text's own (CR LF, LF or a lone CR); reading takes any.
 struct EditorParameters {
     QList<long> collapsedFolds;  // ascending
     QList<long> bookmarks;       // ascending
@@ -27,8 +27,8 @@ constexpr int kMaxBookmarkEntries = 2000;
 // A line break in the command line or compiler is written as a blank.
 QByteArray FormatEditorParameters(const EditorParameters& parameters, const QByteArray& lineEnd = "\r\n");
 
-// The line end of the text's last line break ("\n" or "\r\n"); CR LF for
-// a text without one.
+// The bytes of the text's last line break ("\r\n", "\n" or "\r"); CR LF
+// for a text without one.
 QByteArray LineEndOf(const QByteArray& text);
 
 // A block found in a text: what it records and the bytes it covers. The

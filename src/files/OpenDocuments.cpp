@@ -44,8 +44,11 @@ bool loadText(frmDoc& doc, const QString& path) {
         return false;
     SciLoadText(doc.SciEdi_WndData, bytes);
     // Every line break the editing commands add is of the file's own kind.
+    const QByteArray lineEnd = LineEndOf(bytes);
     SciDirect(doc.SciEdi_WndData, QsciScintillaBase::SCI_SETEOLMODE,
-              LineEndOf(bytes) == "\n" ? QsciScintillaBase::SC_EOL_LF : QsciScintillaBase::SC_EOL_CRLF);
+              lineEnd == "\n"   ? QsciScintillaBase::SC_EOL_LF
+              : lineEnd == "\r" ? QsciScintillaBase::SC_EOL_CR
+                                : QsciScintillaBase::SC_EOL_CRLF);
     doc.DiskStamp = stamp;
     return true;
 }

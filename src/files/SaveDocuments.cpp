@@ -1,12 +1,12 @@
 #include "files/SaveDocuments.h"
 
 #include "editor/ActiveDocument.h"
+#include "editor/DocumentLineEnds.h"
 #include "editor/DocumentWindows.h"
 #include "editor/SciWrappers.h"
 #include "editor/WaitCursor.h"
 #include "files/Backups.h"
 #include "files/DefaultExtension.h"
-#include "files/EditorParameters.h"
 #include "files/FileParameters.h"
 #include "files/OpenDocuments.h"
 #include "files/Project.h"
@@ -18,8 +18,8 @@
 #include "language/parser/DocumentPasses.h"
 #include "platform/AnsiText.h"
 #include "platform/AtomicFileWrite.h"
-#include "platform/Host.h"
 #include "platform/FileStamp.h"
+#include "platform/Host.h"
 #include "platform/Prompt.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/SettingsValues.h"
@@ -37,7 +37,7 @@ bool writeDocument(frmDoc& doc, const QString& path, bool withBlock) {
     ScopedCurrentView current(doc);
     const ProjectPtr project = projectOf(doc);
     const QByteArray text = SciGetAllText(doc.SciEdi_WndData);
-    const QByteArray block = withBlock ? GetFileParameters(project.get(), LineEndOf(text)) : QByteArray();
+    const QByteArray block = withBlock ? GetFileParameters(project.get(), DocumentLineEnd()) : QByteArray();
     WaitCursorScope hourglass;
     return platform::writeFileBytesAtomically(path, text + block);
 }

@@ -22,4 +22,10 @@ qsizetype lineBreakLengthAt(QByteArrayView text, qsizetype i) {
     return text[i] == '\n' && (i == 0 || text[i - 1] != '\r') ? 1 : 0;
 }
 
+qsizetype lineEndFrom(QByteArrayView text, qsizetype from) {
+    const auto end = std::find_if(text.begin() + std::clamp<qsizetype>(from, 0, text.size()), text.end(),
+                                  [](char c) { return isLineBreak(static_cast<unsigned char>(c)); });
+    return end - text.begin();
+}
+
 }

@@ -21,4 +21,8 @@ qsizetype trailingLineBreakLength(QByteArrayView text);
 // LF, 1 for LF or CR alone, 0 for any other byte and for the LF of a CR LF.
 qsizetype lineBreakLengthAt(QByteArrayView text, qsizetype i);
 
+// The index of the first line break at or after from: where the line that
+// holds from ends. The text's size when no line break follows.
+qsizetype lineEndFrom(QByteArrayView text, qsizetype from);
+
 }

@@ -1,4 +1,5 @@
 #include "files/EditorParameters.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,38 @@ TEST(EditorParameters, FindsTheBlockAtALineStartAndWhatItCovers) {
     EXPECT_EQ(block->parameters.commandLine, QStringLiteral("a b"));
     EXPECT_EQ(block->parameters.compiler, QStringLiteral("BlitzCC"));
     EXPECT_EQ(CompilerLineName(text), QStringLiteral("BlitzCC"));
+}
+
+// The block as Korvo writes it after the text's lines, in each kind of line
+// end, and blocks whose line ends differ from line to line.
+TEST(EditorParameters, FindsTheBlockInEveryKindOfLineEnd) {
+    const QByteArray program = "Global a\r\nPrint 1";
+    const QByteArray written = program + "\r\n;~Korvo Editor Parameters:\r\n;~F#0#1\r\n;~B#3\r\n;~C#Blitz3D";
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
+        SCOPED_TRACE(LineEndsName(kind));
+        const QByteArray text = WithLineEnds(written, kind);
+        const auto block = FindEditorParameters(text);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(text.left(block->first), WithLineEnds(program, kind));
+        EXPECT_EQ(block->end, text.size());
+        EXPECT_EQ(block->parameters.collapsedFolds, (QList<long>{0, 1}));
+        EXPECT_EQ(block->parameters.bookmarks, (QList<long>{3}));
+        EXPECT_EQ(block->parameters.compiler, QStringLiteral("Blitz3D"));
+        EXPECT_EQ(CompilerLineName(text), QStringLiteral("Blitz3D"));
+    }
+    for (const QByteArray text : {QByteArray("Print 1\r;~Korvo Editor Parameters:\r;~F#0\n;~C#Blitz3D\r"),
+                                  QByteArray("Print 1\r\n;~Korvo Editor Parameters:\r;~F#0\r\n;~C#Blitz3D")}) {
+        const auto block = FindEditorParameters(text);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(text.left(block->first), "Print 1");
+        EXPECT_EQ(block->end, text.size());
+        EXPECT_EQ(block->parameters.collapsedFolds, (QList<long>{0}));
+        EXPECT_EQ(CompilerLineName(text), QStringLiteral("Blitz3D"));
+    }
+    EXPECT_EQ(LineEndOf("a\r\nb\r"), "\r");
+    EXPECT_EQ(LineEndOf("a\rb\n"), "\n");
+    EXPECT_EQ(LineEndOf("a\nb\r\nc"), "\r\n");
+    EXPECT_EQ(LineEndOf("a"), "\r\n");
 }
 
 TEST(EditorParameters, EdgesOfTheBlock) {

@@ -3,9 +3,11 @@
 #include "build/ActiveCompiler.h"
 #include "editor/ActiveDocument.h"
 #include "editor/SciWrappers.h"
+#include "files/EditorParameters.h"
 #include "files/OpenDocuments.h"
 #include "files/Project.h"
 #include "files/SaveDocuments.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
@@ -83,39 +85,47 @@ TEST_F(OpenSaveTest, FoldsBookmarksAndCompilerMakeTheRoundTripByteForByte) {
     EXPECT_TRUE(prompts.isEmpty());
 }
 
-TEST_F(OpenSaveTest, LineEndsAreKeptByTheParameterBlock) {
-    QByteArray lf = program();
-    lf.replace("\r\n", "\n");
-    lf += '\n';
-    frmDoc* doc = open(QStringLiteral("lf.bb"), lf);
-    ASSERT_TRUE(doc);
-    ASSERT_TRUE(SaveDocument(doc));
-    const QByteArray saved = lf + "\n;~Korvo Editor Parameters:\n;~C#Blitz";
-    EXPECT_EQ(readAll(homeFile("lf.bb")), saved);
-    close(doc);
+// In each kind of line end the block is joined by the line end of the
+// text's last line, applied and taken out of the text when the file opens,
+// and written again byte for byte; a file of one line keeps its block's kind.
+TEST_F(OpenSaveTest, EveryKindOfLineEndKeepsItsBlock) {
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
+        SCOPED_TRACE(LineEndsName(kind));
+        const QByteArray text = WithLineEnds(program(), kind);
+        frmDoc* doc = open(QStringLiteral("a.bb"), text);
+        ASSERT_TRUE(doc);
+        SciToggleFold(26);
+        SciMarkerAdd(3, MARKER_BOOKMARK);
+        ASSERT_TRUE(SaveDocument(doc));
+        const QByteArray saved =
+            text + QByteArray("\r\n;~Korvo Editor Parameters:\r\n;~F#1A\r\n;~B#3\r\n;~C#Blitz").replace("\r\n", LineEndOf(text));
+        EXPECT_EQ(readAll(homeFile("a.bb")), saved);
+        close(doc);
 
-    // Re-saved unchanged, a file with its block keeps its bytes.
-    ASSERT_TRUE(OpenFile(homeFile("lf.bb")));
-    doc = gActiveDoc;
-    EXPECT_EQ(SciGetAllText(doc->SciEdi_WndData), lf);
-    SciMarkerAdd(3, MARKER_BOOKMARK);
-    ASSERT_TRUE(SaveDocument(doc));
-    const QByteArray marked = lf + "\n;~Korvo Editor Parameters:\n;~B#3\n;~C#Blitz";
-    EXPECT_EQ(readAll(homeFile("lf.bb")), marked);
-    close(doc);
-    ASSERT_TRUE(OpenFile(homeFile("lf.bb")));
-    ASSERT_TRUE(SaveDocument(gActiveDoc));
-    EXPECT_EQ(readAll(homeFile("lf.bb")), marked);
-    close(gActiveDoc);
+        ASSERT_TRUE(OpenFile(homeFile("a.bb")));
+        EXPECT_EQ(SciGetAllText(gActiveDoc->SciEdi_WndData), text);
+        EXPECT_EQ(marked(MARKER_FOLDSTART, true), (QList<long>{26}));
+        EXPECT_EQ(marked(MARKER_BOOKMARK, false), (QList<long>{3}));
+        ASSERT_TRUE(SaveDocument(gActiveDoc));
+        EXPECT_EQ(readAll(homeFile("a.bb")), saved);
+        close(gActiveDoc);
 
-    doc = open(QStringLiteral("crlf.bb"), program() + "\r\n");
-    ASSERT_TRUE(doc);
-    ASSERT_TRUE(SaveDocument(doc));
-    EXPECT_EQ(readAll(homeFile("crlf.bb")), program() + "\r\n\r\n;~Korvo Editor Parameters:\r\n;~C#Blitz");
+        if (kind == LineEnds::Mixed)
+            continue;
+        const QByteArray oneLine = WithLineEnds("Print 1\r\n;~Korvo Editor Parameters:\r\n;~C#BlitzCC", kind);
+        doc = open(QStringLiteral("b.bb"), oneLine);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(SciGetAllText(doc->SciEdi_WndData), "Print 1");
+        EXPECT_EQ(gActiveCompiler->Name, "BlitzCC");
+        doc->setDirty(true);
+        ASSERT_TRUE(SaveDocument(doc));
+        EXPECT_EQ(readAll(homeFile("b.bb")), oneLine);
+        close(doc);
+    }
 }
 
-// The block after LF lines is joined by LF; a lone CR ending the text then
-// stands between the CR and LF of one line end, with an empty line after it.
+// A lone CR after LF lines ends the text with an empty line, which the
+// block must leave when it is taken out again.
 TEST_F(OpenSaveTest, AnEmptyLastLineAfterALoneCrIsParsedWhenReopened) {
     const QByteArray text = "Global a\nGlobal b\r";
     frmDoc* doc = open(QStringLiteral("cr.bb"), text);

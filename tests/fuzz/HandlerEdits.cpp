@@ -9,6 +9,7 @@
 #include "editor/EditorSetup.h"
 #include "editor/Folding.h"
 #include "editor/SciWrappers.h"
+#include "files/EditorParameters.h"
 #include "files/Project.h"
 #include "fuzz/BlitzLines.h"
 #include "fuzz/HandlerEditsLineEnds.h"
@@ -445,8 +446,8 @@ QByteArray documentWithLineEnds(const QByteArray& document, LineEnds kind, int& 
         return WithLineEnds(document, kind, breaks);
     const qsizetype blockStart = header - (header >= 2 && document.mid(header - 2, 2) == "\r\n" ? 2 : 1);
     const QByteArray text = WithLineEnds(document.left(blockStart), kind, breaks);
-    const qsizetype lastBreak = text.lastIndexOf('\n');
-    const LineEnds blockKind = lastBreak < 0 || text.mid(lastBreak - 1, 1) == "\r" ? LineEnds::CrLf : LineEnds::Lf;
+    const QByteArray lineEnd = LineEndOf(text);
+    const LineEnds blockKind = lineEnd == "\n" ? LineEnds::Lf : lineEnd == "\r" ? LineEnds::LoneCr : LineEnds::CrLf;
     return text + WithLineEnds(document.mid(blockStart), blockKind);
 }
 
@@ -591,9 +592,10 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
     std::optional<RunRecord> first;
     if (!holdsLoneCr(scenario))
         first = written;
-    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed}) {
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
         const EditScenario other = withLineEnds(scenario, kind);
-        if (sameBytes(other, scenario) || (kind == LineEnds::Mixed && replacesLineBreaks(scenario)))
+        if (sameBytes(other, scenario) || (kind == LineEnds::Mixed && replacesLineBreaks(scenario)) ||
+            (kind == LineEnds::LoneCr && !scenario.loneCr))
             continue;
         RunRecord record;
         difference = runScenario(folder_, other, &written.spans, record);

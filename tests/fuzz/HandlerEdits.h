@@ -15,10 +15,10 @@ class ClsCompiler;
 // notification handler through the view's own notifications. Whenever the
 // caret has left the edited lines, the code model must be what a fresh
 // parse of the text makes, and nothing may have been reported. The same
-// edits on the text with CR LF, with LF and with both must leave, step by
-// step, what they leave on the text as written, its line ends aside: the
-// text, the caret, the model, each line's markers, fold level and shown
-// styles, and as many Undo steps to take them all back.
+// edits on the text with CR LF, with LF, with both and with lone CRs must
+// leave, step by step, what they leave on the text as written, its line
+// ends aside: the text, the caret, the model, each line's markers, fold
+// level and shown styles, and as many Undo steps to take them all back.
 enum class Edit {
     Type,       // types the text at the place, key by key
     Enter,      // Enter (the "New Line" command) at the place
@@ -57,6 +57,8 @@ struct EditScenario {
     // Compares the styles of the shown lines but the caret's with those of
     // the fresh document shown alike.
     bool styles = false;
+    // Runs it in lone-CR line ends too.
+    bool loneCr = true;
 };
 
 // A scenario drawn from fuzzer bytes.

@@ -7,12 +7,22 @@
 #include <string>
 
 // The line ends an edit scenario runs in: files from Windows, from Linux,
-// and files that mix the two. Each must give the same result but for its
-// line-end bytes.
-enum class LineEnds { CrLf, Lf, Mixed };
+// files that mix the two, and files from old or odd editors that end lines
+// in a lone CR. Each must give the same result but for its line-end bytes.
+enum class LineEnds { CrLf, Lf, Mixed, LoneCr };
 
 inline std::string LineEndsName(LineEnds kind) {
-    return kind == LineEnds::CrLf ? "CrLf" : kind == LineEnds::Lf ? "Lf" : "Mixed";
+    switch (kind) {
+    case LineEnds::CrLf:
+        return "CrLf";
+    case LineEnds::Lf:
+        return "Lf";
+    case LineEnds::Mixed:
+        return "Mixed";
+    case LineEnds::LoneCr:
+        return "LoneCr";
+    }
+    return {};
 }
 
 // The text with each line break (CR LF, LF or a lone CR) made the kind's; a
@@ -23,7 +33,7 @@ inline QByteArray WithLineEnds(const QByteArray& text, LineEnds kind, int& break
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (const qsizetype lineBreak = platform::lineBreakLengthAt(text, i)) {
             const bool crLf = kind == LineEnds::CrLf || (kind == LineEnds::Mixed && breaks++ % 2 == 0);
-            converted += crLf ? "\r\n" : "\n";
+            converted += kind == LineEnds::LoneCr ? "\r" : crLf ? "\r\n" : "\n";
             i += lineBreak - 1;
         } else {
             converted += text[i];

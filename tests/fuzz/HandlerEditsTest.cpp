@@ -195,19 +195,22 @@ const char* const kCommands[] = {
 
 }
 
+// Lone-CR line ends take every other line, to spare the test's time.
 TEST_F(HandlerEditsTest, EachCommandOnEachLineWithAndWithoutASelectionThenUndoneAndRedone) {
     for (const char* command : kCommands) {
         for (int line = 0; line < kLines; ++line) {
             for (const int selected : {0, 40}) {
                 // A pasting command finds a line of the program on the clipboard.
-                expectFreshModel({kProgram,
-                                  {{Edit::Command, (line + 4) % kLines, 0, "Copy Current Line"},
-                                   {Edit::Command, line, 2, command, selected},
-                                   {Edit::Leave},
-                                   {Edit::Undo},
-                                   {Edit::Leave},
-                                   {Edit::Redo},
-                                   {Edit::Leave}}});
+                EditScenario scenario{kProgram,
+                                      {{Edit::Command, (line + 4) % kLines, 0, "Copy Current Line"},
+                                       {Edit::Command, line, 2, command, selected},
+                                       {Edit::Leave},
+                                       {Edit::Undo},
+                                       {Edit::Leave},
+                                       {Edit::Redo},
+                                       {Edit::Leave}}};
+                scenario.loneCr = line % 2 == 0;
+                expectFreshModel(scenario);
             }
         }
     }

@@ -1,4 +1,3 @@
-#include "platform/SettingsStore.h"
 #include "settings/BuiltInColorStyle.h"
 #include "settings/DarkStyle.h"
 #include "settings/StyleFile.h"
@@ -49,6 +48,6 @@ TEST_F(StyleDialogsDumpTest, UiStylesStoresTheCheckBoxOnlyThroughOk) {
     const DumpRun run = korvoDump({"--dialog", "ui-styles", "optBarXP=1", "chkUseWinXpVisuals=0", "OKButton"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("closed\noptDockWndWin=1\n"));
-    EXPECT_EQ(platform::GetSetting("Options", "UseWinXPVisuals"), "0");
-    EXPECT_EQ(platform::GetSetting("Options", "UICmdBarsStyle"), "2K") << "no Apply, no change";
+    EXPECT_TRUE(run.out.contains("\nsetting Options/UseWinXPVisuals=0\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\nsetting Options/UICmdBarsStyle=2K\n")) << "no Apply, no change";
 }

@@ -6,12 +6,14 @@
 #include "build/CompilerList.h"
 #include "foundation/controls/SpinText.h"
 #include "platform/Prompt.h"
+#include "platform/SettingsStore.h"
 #include "settings/StyleStore.h"
 #include "vocabulary/SettingsValues.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -249,6 +251,33 @@ bool act(QDialog& dialog, ScriptedPrompts& prompts, const QString& arg) {
     return false;
 }
 
+// Each setting as the settings file holds it, by "SECTION/KEY".
+std::map<QString, QString> storedSettings() {
+    std::map<QString, QString> settings;
+    QFile file(platform::settingsFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return settings;
+    QString section;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            section = line.mid(1, line.size() - 2);
+        else if (equals > 0)
+            settings[section + QLatin1Char('/') + line.left(equals)] = line.mid(equals + 1);
+    }
+    return settings;
+}
+
+void printChangedSettings(const std::map<QString, QString>& before) {
+    const std::map<QString, QString> after = storedSettings();
+    for (const auto& [key, value] : after)
+        if (const auto old = before.find(key); old == before.end() || old->second != value)
+            printLine(QStringLiteral("setting %1=%2").arg(key, value));
+    for (const auto& [key, value] : before)
+        if (!after.count(key))
+            printLine(QStringLiteral("setting %1 removed").arg(key));
+}
+
 int dumpDialog(const QStringList& args) {
     if (args.isEmpty())
         return kWrongArguments;
@@ -263,6 +292,7 @@ int dumpDialog(const QStringList& args) {
         LoadCompilers();
     LoadStyle(SciStyleName);
 
+    const std::map<QString, QString> settingsBefore = storedSettings();
     ScriptedPrompts prompts;
     std::unique_ptr<QDialog> dialog = found->second.make();
     bool closed = false;
@@ -284,6 +314,8 @@ int dumpDialog(const QStringList& args) {
                                                enabledOnItsPage(w, *dialog) ? QString() : QStringLiteral(" disabled")));
     if (found->second.epilogue)
         found->second.epilogue();
+    dialog.reset();
+    printChangedSettings(settingsBefore);
     return exitCode;
 }
 

@@ -2,6 +2,7 @@
 #include "DumpDocument.h"
 #include "../support/BuiltInKeywords.h"
 #include "../support/HeadlessKorvo.h"
+#include "../support/ProgramHome.h"
 
 #include "aids/FindCommands.h"
 #include "aids/FindDialog.h"
@@ -20,16 +21,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -49,30 +46,6 @@ QString selectionText() {
 QString activeName() {
     return gActiveDoc ? gActiveDoc->Filename() : QString();
 }
-
-// KORVO_HOME and XDG_CONFIG_HOME as the user gave them, else fresh ones,
-// the program folder holding a copy of the build's conf.
-class Session {
-public:
-    Session() {
-        if (qEnvironmentVariableIsEmpty("KORVO_HOME")) {
-            home_.emplace();
-            const QDir built(QCoreApplication::applicationDirPath() + QStringLiteral("/conf"));
-            QDir(home_->path()).mkpath(QStringLiteral("conf"));
-            for (const QString& name : built.entryList(QDir::Files))
-                QFile::copy(built.filePath(name), home_->path() + QStringLiteral("/conf/") + name);
-            qputenv("KORVO_HOME", home_->path().toUtf8());
-        }
-        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-            config_.emplace();
-            qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
-        }
-    }
-
-private:
-    std::optional<QTemporaryDir> home_;
-    std::optional<QTemporaryDir> config_;
-};
 
 struct Choices {
     QString findText;
@@ -225,7 +198,9 @@ int dumpFind(const QStringList& arguments) {
     if (files.isEmpty())
         return kWrongArguments;
 
-    Session session;
+    RunFolders folders;
+    if (!folders.prepare())
+        return 1;
     StartHeadlessKorvo();
     printBoxes(choices.wrap);
     GetOptions();

@@ -6,10 +6,10 @@
 
 class frmMain;
 
-// Korvo's main window started headless as Korvo starts, on the run folders,
-// every compiler with the keywords of a listing ("" for the built-in ones).
-// When it goes, its documents are marked unchanged, so that no file is
-// written, and the window closes.
+// Korvo's main window started headless as Korvo starts, on a copy of the
+// program folder (RunFolders), every compiler with the keywords of a listing
+// ("" for the built-in ones). When it goes, its documents are marked
+// unchanged, so that no file is written, and the window closes.
 class HeadlessMainWindow {
 public:
     HeadlessMainWindow() = default;

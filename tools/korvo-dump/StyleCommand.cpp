@@ -1,7 +1,6 @@
 #include "DumpCommand.h"
 #include "StyleText.h"
 #include "../support/HeadlessKorvo.h"
-#include "../support/ProgramHome.h"
 
 #include "platform/AnsiText.h"
 #include "platform/SettingsStore.h"
@@ -52,11 +51,6 @@ int writeStyle(const QStringList& args) {
 int loadStyle(const QStringList& args) {
     if (args.size() != 1)
         return kWrongArguments;
-    RunFolders folders;
-    if (!folders.prepare()) {
-        std::fprintf(stderr, "korvo-dump --load-style: cannot prepare a program folder\n");
-        return 1;
-    }
     StartHeadlessKorvo();
     const QString result = LoadStyle(args[0]);
     printLine(QStringLiteral("result:") + result);

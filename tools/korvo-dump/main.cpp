@@ -1,4 +1,5 @@
 #include "DumpCommand.h"
+#include "../support/ProgramHome.h"
 
 #include <QApplication>
 
@@ -51,6 +52,11 @@ int main(int argc, char* argv[]) {
     const auto found = commands().find(args.takeFirst().toStdString());
     if (found == commands().end())
         return usage();
+    PrivateSettings settings;
+    if (!settings.prepare()) {
+        std::fprintf(stderr, "korvo-dump: cannot copy the settings\n");
+        return 1;
+    }
     const int exitCode = found->second.handler(args);
     return exitCode == kWrongArguments ? usage() : exitCode;
 }

@@ -18,7 +18,8 @@ protected:
     QByteArray line(int line) const { return lf(lineText(line)); }
 };
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, LineCommandsTest, testing::Values(LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed),
+INSTANTIATE_TEST_SUITE_P(LineEnds, LineCommandsTest,
+                         testing::Values(LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr),
                          [](const testing::TestParamInfo<LineEnds>& info) { return LineEndsName(info.param); });
 
 using LineCommandsLoneCrTest = ParsedDocumentsTest;

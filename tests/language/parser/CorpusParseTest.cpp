@@ -107,17 +107,17 @@ TEST_F(CorpusParseTest, EverySampleParsesUnparsesAndParsesAgainToTheSameModel) {
     }
 }
 
-// Most samples end their lines in LF alone: opened with CR LF instead, each
-// gives the same model, line markers, fold levels and styles.
-TEST_F(CorpusParseTest, EverySampleParsesAlikeWithLfAndWithCrLfLines) {
+// Most samples end their lines in LF alone: opened with CR LF or lone CRs
+// instead, each gives the same model, line markers, fold levels and styles.
+TEST_F(CorpusParseTest, EverySampleParsesAlikeWithLfCrLfAndLoneCrLines) {
     for (const QString& path : sampleFiles()) {
         SCOPED_TRACE(path.toStdString());
         QByteArray text;
         ASSERT_TRUE(platform::readFileBytes(path, text));
-        QStringList models[2];
-        QByteArray styles[2];
-        for (const LineEnds kind : {LineEnds::Lf, LineEnds::CrLf}) {
-            const int k = kind == LineEnds::Lf ? 0 : 1;
+        QStringList models[3];
+        QByteArray styles[3];
+        for (const LineEnds kind : {LineEnds::Lf, LineEnds::CrLf, LineEnds::LoneCr}) {
+            const int k = kind == LineEnds::Lf ? 0 : kind == LineEnds::CrLf ? 1 : 2;
             frmDoc& doc = parse(WithLineEnds(text, kind), QStringLiteral("sample.bb"));
             models[k] = DumpModel(project(), doc, ModelDumpDetail::Full) + LineStates();
             // The styles of each line's text, its line end aside.
@@ -128,7 +128,8 @@ TEST_F(CorpusParseTest, EverySampleParsesAlikeWithLfAndWithCrLfLines) {
             docs.pop_back();
         }
         EXPECT_EQ(models[0], models[1]);
-        EXPECT_TRUE(styles[0] == styles[1]);
+        EXPECT_EQ(models[0], models[2]);
+        EXPECT_TRUE(styles[0] == styles[1] && styles[0] == styles[2]);
         if (HasFailure())
             return;
     }
