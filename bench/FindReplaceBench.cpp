@@ -1,5 +1,6 @@
 #include "FindReplaceBench.h"
 #include "GeneratedProgram.h"
+#include "Growth.h"
 #include "OpenedDocument.h"
 
 #include "aids/SearchEngine.h"
@@ -13,8 +14,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
+
+// "The specified region has been searched" and the like, answered unseen.
+void answerPromptsWithTheirDefaults() {
+    platform::setPromptHandler([](const platform::PromptRequest& request) { return platform::defaultAnswer(request); });
+}
 
 // The generated program with "; mark" after every fifth line.
 QByteArray markedProgram(int lines) {
@@ -70,52 +77,49 @@ void timeOne(const QString& folder, int lines) {
                 mark * 1000 / matches);
 }
 
-// Forgetting and declaring again a name a line must cost the same on any
-// length: a miss means that Replace All on a long program takes longer a
-// line than on a short one, the user waiting more than its work.
-constexpr double kDeclarationsGrowthGoal = 1.25;  // time a line at 100,000 lines / at 10,000
+constexpr int kDeclarationRounds = 7;
+const std::vector<int> kDeclarationSizes = {10000, 30000, 100000};
 
-// Replace All with one match on each of LINES declaration lines; milliseconds.
-double replaceInDeclarationsMs(const QString& folder, int lines) {
+// Replace All with one match on each of LINES declaration lines; milliseconds of CPU.
+RoundTimes replaceInDeclarationsMs(const QString& folder, int lines) {
     QByteArray text;
     for (int line = 0; line < lines; ++line)
         text += "Local x" + QByteArray::number(line) + "% = " + QByteArray::number(line) + "\r\n";
     OpenedDocument doc = OpenSourceText(folder + QStringLiteral("/declarations.bb"), text);
     if (!doc)
-        return 0;
+        return {0};
     SearchEngine engine;
     engine.Options.FindText = QStringLiteral("% = ");
     engine.Options.ReplaceText = QStringLiteral("% =  ");
     engine.Options.StartAt = FindOptions::Top;
     engine.OptionsChanged();
     SciGotoPos(0);
-    QElapsedTimer timer;
-    timer.start();
+    const CpuTimer timer;
     engine.ReplaceAll();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.ms()};
 }
 
 }
 
 void PrintDeclarationReplaceTimes(const QString& folder) {
-    double perLineAtTenThousand = 0;
-    for (const int lines : {10000, 30000, 100000}) {
-        const double ms = replaceInDeclarationsMs(folder, lines);
-        const double perLine = ms * 1000 / lines;
-        std::printf("%6d declaration lines: Replace All %8.1f ms (%.1f us/line)", lines, ms, perLine);
-        if (lines == 10000)
-            perLineAtTenThousand = perLine;
-        if (lines == 100000) {
-            const double growth = perLine / perLineAtTenThousand;
-            std::printf("   x%.2f a line of 10,000 lines   goal <= %.2f: %s", growth, kDeclarationsGrowthGoal,
-                        growth <= kDeclarationsGrowthGoal ? "met" : "NOT met");
-        }
-        std::printf("\n");
+    answerPromptsWithTheirDefaults();
+    const GrowthRounds rounds(kDeclarationSizes, kDeclarationRounds,
+                              [&](int lines) { return replaceInDeclarationsMs(folder, lines); });
+    for (size_t size = 0; size < kDeclarationSizes.size(); ++size) {
+        const double ms = rounds.medianMs(size);
+        std::printf("%6d declaration lines: Replace All %8.1f ms of CPU (%.1f us/line, median of %d)\n",
+                    kDeclarationSizes[size], ms, ms * 1000 / kDeclarationSizes[size], kDeclarationRounds);
     }
+    // Forgetting and declaring again a name a line must cost the same on any
+    // length: a miss means that Replace All on a long program takes longer a
+    // line than on a short one, the user waiting more than its work.
+    const size_t largest = kDeclarationSizes.size() - 1;
+    PrintGrowthGoal("Replace All, 100,000 / 10,000 declaration lines", rounds.growth(0, largest),
+                    double(kDeclarationSizes[largest]) / kDeclarationSizes[0]);
 }
 
 void PrintFindReplaceTimes(const QString& folder) {
-    platform::setPromptHandler([](const platform::PromptRequest& request) { return platform::defaultAnswer(request); });
+    answerPromptsWithTheirDefaults();
     timeOne(folder, 5000);
     timeOne(folder, 50000);
     PrintDeclarationReplaceTimes(folder);

@@ -1,12 +1,13 @@
 #include "LongLine.h"
 
+#include "Growth.h"
 #include "OpenedDocument.h"
 #include "ShownView.h"
 #include "platform/AtomicFileWrite.h"
 #include "platform/scintilla/SciView.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QHash>
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ constexpr long kMegabyte = 1L << 20;
 // A miss means that a file of one long line (a generated data table) takes
 // longer to show a megabyte than a shorter one does: the user waits more than
 // its length asks.
-constexpr double kGrowthGoal = 11.0;
+constexpr int kRounds = 5;
 
 QByteArray codeLine(long length) {
     QByteArray line = "x = 1";
@@ -34,30 +35,33 @@ QByteArray stringLine(long length) {
     return line + "\"\r\n";
 }
 
-// From OpenFile until the window is on the screen and painted; -1 when it never shows.
+// From OpenFile until the window is on the screen and painted, in
+// milliseconds of CPU; -1 when it never shows.
 double shownMs(const QString& path, const QByteArray& text) {
     if (!platform::writeFileBytesAtomically(path, text))
         return -1;
-    QElapsedTimer timer;
-    timer.start();
+    const CpuTimer timer;
     OpenedDocument doc = OpenSourceFile(path);
     if (!doc || !ShowForTyping(*doc))
         return -1;
     doc->Sci->viewport()->repaint();
-    return timer.nsecsElapsed() / 1e6;
+    return timer.ms();
 }
 
 void printShape(const QString& folder, const char* shape, QByteArray (*line)(long)) {
     const QString path = QDir(folder).filePath(QStringLiteral("long-line.bb"));
-    const double small = shownMs(path, line(kMegabyte));
-    const double large = shownMs(path, line(10 * kMegabyte));
-    if (small <= 0 || large <= 0) {
-        std::printf("one line of %s: the window never showed\n", shape);
-        return;
-    }
-    const double growth = large / small;
-    std::printf("one line of %s shown: 1 MB %.0f ms, 10 MB %.0f ms   x%.1f   goal <= %.0f: %s\n", shape, small, large,
-                growth, kGrowthGoal, growth <= kGrowthGoal ? "met" : "NOT met");
+    const std::vector<int> megabytes = {1, 10};
+    QHash<int, QByteArray> texts;
+    for (const int size : megabytes)
+        texts[size] = line(size * kMegabyte);
+    const GrowthRounds rounds(megabytes, kRounds, [&](int size) { return RoundTimes{shownMs(path, texts[size])}; });
+    const QByteArray what = QStringLiteral("one line of %1 shown, ms of CPU (median of %2): 1 MB %3, 10 MB %4")
+                                .arg(QLatin1String(shape))
+                                .arg(kRounds)
+                                .arg(rounds.medianMs(0), 0, 'f', 0)
+                                .arg(rounds.medianMs(1), 0, 'f', 0)
+                                .toUtf8();
+    PrintGrowthGoal(what.constData(), rounds.growth(0, 1), double(megabytes[1]) / megabytes[0]);
 }
 
 }

@@ -1,84 +1,60 @@
 #include "RangeUnparse.h"
 
 #include "GeneratedProgram.h"
-#include "Median.h"
+#include "Growth.h"
 #include "OpenedDocument.h"
 #include "ShownView.h"
 #include "editor/SciWrappers.h"
 #include "language/parser/DocumentPasses.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QHash>
 
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kSizes[] = {12500, 50000, 200000};
-// Select All + Delete four times the lines, in every run: at most this many
-// times as long. A miss means that deleting a long program waits longer a
-// line than deleting a short one.
-constexpr double kDeleteGrowthGoal = 4.4;
+constexpr int kRounds = 9;
+const std::vector<int> kSizes = {12500, 50000, 200000};
 
-double unParseFileMs(const QString& path, const QByteArray& text) {
+// UnParseFile on the opened document, then Select All + Delete in its shown window.
+RoundTimes unparseAndDeleteMs(const QString& path, const QByteArray& text) {
     OpenedDocument doc = OpenSourceText(path, text);
     if (!doc)
-        return 0;
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        UnParseFile();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        ParseFile();
-    }
-    return median(times);
-}
-
-double deleteAllMs(const QString& path, const QByteArray& text) {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        OpenedDocument doc = OpenSourceText(path, text);
-        if (!doc || !ShowForTyping(*doc))
-            return 0;
-        doc->Sci->viewport()->repaint();
-        QElapsedTimer timer;
-        timer.start();
-        SciSelectAll();
-        SendKeyAndPaint(*doc->Sci, Qt::Key_Delete, QString());
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        doc->hide();
-    }
-    return median(times);
+        return {0, 0};
+    const CpuTimer unparse;
+    UnParseFile();
+    const double unparseMs = unparse.ms();
+    ParseFile();
+    if (!ShowForTyping(*doc))
+        return {unparseMs, 0};
+    doc->Sci->viewport()->repaint();
+    const CpuTimer deleted;
+    SciSelectAll();
+    SendKeyAndPaint(*doc->Sci, Qt::Key_Delete, QString());
+    const double deleteMs = deleted.ms();
+    doc->hide();
+    return {unparseMs, deleteMs};
 }
 
 }
 
 void PrintRangeUnparseTimes(const QString& folder) {
-    double lastDelete = 0;
-    double firstUnparse = 0;
-    double firstDelete = 0;
-    int firstSize = 0;
-    std::printf("range unparses, ms (median of %d)      UnParseFile   Select All + Delete\n", kRounds);
-    for (const int lines : kSizes) {
-        const QByteArray text = generateProgram(lines);
-        const QString path = QDir(folder).filePath(QStringLiteral("range-%1.bb").arg(lines));
-        const double unparse = unParseFileMs(path, text);
-        const double deleted = deleteAllMs(path, text);
-        if (!firstSize) {
-            firstSize = lines;
-            firstUnparse = unparse;
-            firstDelete = deleted;
-        }
-        std::printf("  %7d lines                          %10.1f   %10.1f      x%.1f lines: x%.1f and x%.1f\n", lines,
-                    unparse, deleted, double(lines) / firstSize, unparse / firstUnparse, deleted / firstDelete);
-        if (lastDelete > 0) {
-            const double growth = deleted / lastDelete;
-            std::printf("  Select All + Delete, %d / %d lines   x%.2f   goal <= %.1f: %s\n", lines, lines / 4, growth,
-                        kDeleteGrowthGoal, growth <= kDeleteGrowthGoal ? "met" : "NOT met");
-        }
-        lastDelete = deleted;
+    QHash<int, QByteArray> texts;
+    for (const int lines : kSizes)
+        texts[lines] = generateProgram(lines);
+    const GrowthRounds rounds(kSizes, kRounds, [&](int lines) {
+        return unparseAndDeleteMs(QDir(folder).filePath(QStringLiteral("range-%1.bb").arg(lines)), texts[lines]);
+    });
+    std::printf("range unparses, ms of CPU (median of %d)   UnParseFile   Select All + Delete\n", kRounds);
+    for (size_t size = 0; size < kSizes.size(); ++size)
+        std::printf("  %7d lines                          %10.1f   %10.1f\n", kSizes[size], rounds.medianMs(size, 0),
+                    rounds.medianMs(size, 1));
+    for (size_t size = 1; size < kSizes.size(); ++size) {
+        const QByteArray what =
+            QStringLiteral("  Select All + Delete, %1 / %2 lines").arg(kSizes[size]).arg(kSizes[size - 1]).toUtf8();
+        // A miss means that deleting a long program waits longer a line than deleting a short one.
+        PrintGrowthGoal(what.constData(), rounds.growth(size - 1, size, 1), double(kSizes[size]) / kSizes[size - 1]);
     }
 }
