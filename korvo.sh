@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# ./korvo.sh [FILE...]   install what is missing, build, start Korvo on FILEs
-# ./korvo.sh test        install what is missing, build, run every test headless: the plain
+# ./korvo.sh [FILE...]   install what is missing, build Korvo, start it on FILEs
+# ./korvo.sh test        install what is missing, build everything, run every test headless: the plain
 #                        build, the same suite under AddressSanitizer and
 #                        UndefinedBehaviorSanitizer (build-sanitize/), a replay of each
 #                        fuzz target's committed corpus (tests/fuzz/run.sh, build-fuzz/),
@@ -35,9 +35,9 @@ fi
 werror=()
 [ "${CI:-}" = "true" ] && werror=(-DKORVO_WERROR=ON)
 [ -f build/CMakeCache.txt ] || cmake -S . -B build "${werror[@]}"
-cmake --build build -j "$(nproc)"
 
 if [ "${1:-}" = "test" ]; then
+  cmake --build build -j "$(nproc)"
   [ -f build-sanitize/CMakeCache.txt ] || cmake -S . -B build-sanitize -DKORVO_SANITIZE=ON "${werror[@]}" >/dev/null
   cmake --build build-sanitize -j "$(nproc)"
   tests/fuzz/run.sh
@@ -45,5 +45,8 @@ if [ "${1:-}" = "test" ]; then
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
   tests/display/run.sh
 else
+  # Korvo, its program folder and the stand-in compiler the README adds; the
+  # test programs are built by the test command.
+  cmake --build build -j "$(nproc)" --target korvo blitz-stand-in
   exec build/korvo "${arguments[@]}"
 fi

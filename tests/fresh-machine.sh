@@ -10,7 +10,7 @@
 # The root's packages come from the mirror that this machine's apt sources name.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-root="${1:-/var/tmp/korvo-fresh-root}"
+root="$(realpath -m "${1:-/var/tmp/korvo-fresh-root}")"
 what="${2:-test}"
 case "$what" in test|start) ;; *) echo "usage: $0 [ROOT] [test|start]" >&2; exit 2 ;; esac
 [ "$(id -u)" = 0 ] || { echo "fresh-machine: needs root (debootstrap, chroot, mount)" >&2; exit 2; }
@@ -43,10 +43,26 @@ unmount() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
 }
 trap unmount EXIT
-for point in "$root/proc" "$root/sys" "$root/dev/pts" "$root/dev"; do
-  mountpoint -q "$point" 2>/dev/null && umount -l "$point"
-done
-rm -rf "$root"
+
+# Every mount point below ROOT, deepest first (a path sorts after the folders
+# that hold it). mountinfo writes a space in a path as \040.
+mounts_below_root() {
+  local point
+  awk '{ print $5 }' /proc/self/mountinfo | while read -r point; do
+    point="$(printf '%b' "$point")"
+    case "$point" in "$root"/*) printf '%s\n' "$point" ;; esac
+  done | LC_ALL=C sort -r
+}
+# An earlier run, or whoever used its root since, may have left anything
+# mounted there (proc, a bound X socket folder, a bound source tree): it is
+# unmounted, not followed, and nothing is deleted on another file system.
+mounts_below_root | while read -r point; do umount -l "$point" || true; done
+if [ -n "$(mounts_below_root)" ]; then
+  echo "fresh-machine: still mounted below $root, nothing deleted:" >&2
+  mounts_below_root >&2
+  exit 1
+fi
+rm -rf --one-file-system "$root"
 mkdir -p "$root"
 debootstrap --variant=minbase bookworm "$root" "$url"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -55,15 +71,15 @@ git clone --quiet "$here" "$root/root/korvo"
 git -C "$root/root/korvo" checkout --quiet "$(git -C "$here" rev-parse HEAD)"
 cp -r "$here/../shared" "$root/root/shared"
 
-mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-mount -t sysfs sys "$root/sys" && mounted+=("$root/sys")
-mount --bind /dev "$root/dev" && mounted+=("$root/dev")
-mount -t devpts devpts "$root/dev/pts" && mounted+=("$root/dev/pts")
+mount -t proc proc "$root/proc"; mounted+=("$root/proc")
+mount -t sysfs sys "$root/sys"; mounted+=("$root/sys")
+mount --bind /dev "$root/dev"; mounted+=("$root/dev")
+mount -t devpts devpts "$root/dev/pts"; mounted+=("$root/dev/pts")
 
 inside() {
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin CI="${CI:-}" \
-    /bin/bash -c "cd /root/korvo || exit 1
+    /bin/bash -euo pipefail -c "cd /root/korvo
 $1"
 }
 
@@ -78,7 +94,9 @@ case "$what" in
       kill $pid
       echo "fresh-machine: Korvo started and kept running"
       printf "extern \"C\" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n" >/tmp/f.cpp
-      clang++ -fsanitize=fuzzer,address,undefined /tmp/f.cpp -o /tmp/f && /tmp/f -runs=1 2>/dev/null
+      clang++ -fsanitize=fuzzer,address,undefined /tmp/f.cpp -o /tmp/f ||
+        { echo "fresh-machine: clang cannot link a program with the fuzzer and sanitizer runtimes"; exit 1; }
+      /tmp/f -runs=1 2>/dev/null || { echo "fresh-machine: the fuzzer probe linked but does not run"; exit 1; }
       echo "fresh-machine: clang links the fuzzer and sanitizer runtimes"'
     ;;
 esac

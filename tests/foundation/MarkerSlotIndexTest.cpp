@@ -10,10 +10,10 @@
 namespace {
 
 std::vector<int> slotsOf(const MarkerSlotIndex& index, long view, int handle) {
-    std::vector<int> slots;
-    index.forEachSlot(view, handle, [&](int slot) { slots.push_back(slot); });
-    std::sort(slots.begin(), slots.end());
-    return slots;
+    std::vector<int> found;
+    index.forEachSlot(view, handle, [&](int slot) { found.push_back(slot); });
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }

@@ -27,10 +27,11 @@ build=build-fuzz
 found=tests/fuzz/found
 log="$build/fuzz.log"
 
-# Under CI a warning fails the build.
+# Under CI a warning fails the build. Without precompiled headers, a file of
+# src/ or tools/support that forgets an include fails it too.
 werror=()
 [ "${CI:-}" = "true" ] && werror=(-DKORVO_WERROR=ON)
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKORVO_FUZZ=ON "${werror[@]}" >/dev/null
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKORVO_FUZZ=ON -DKORVO_PCH=OFF "${werror[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target korvo-document-fuzzer korvo-model-fuzzer korvo-edit-fuzzer
 mkdir -p "$build/crashes"
 rm -f "$build/crashes/"*

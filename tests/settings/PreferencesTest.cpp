@@ -325,8 +325,9 @@ TEST_F(PreferencesTest, CompilerPageKeepsItsBoxesOnTheSelectedCompiler) {
 
 TEST_F(PreferencesTest, TheReadmesWayToAddACompilerNamesTheDialogsOwnCaptions) {
     const QString readme = QString::fromUtf8(readAll(QStringLiteral(KORVO_SOURCE_DIR "/README.md"))).simplified();
-    EXPECT_TRUE(readme.contains(QStringLiteral("Settings → Preferences → Compilers → \"Add new\", pointing it at `build/blitz-stand-in`")));
-    EXPECT_TRUE(readme.contains(QStringLiteral("without a compiler's keyword file command words are not coloured")));
+    EXPECT_TRUE(readme.contains(QStringLiteral("Settings → Preferences → Compilers → \"Add new\"")));
+    EXPECT_TRUE(readme.contains(QStringLiteral("choose the folder `build/blitz-stand-in`")));
+    EXPECT_TRUE(readme.contains(QStringLiteral("\"Set as Default\"")));
     FrmOptions form;
     auto* pages = control<QTabWidget>(form, "SSTab1");
     QStringList captions;
@@ -334,4 +335,5 @@ TEST_F(PreferencesTest, TheReadmesWayToAddACompilerNamesTheDialogsOwnCaptions) {
         captions.append(pages->tabText(i).remove(QLatin1Char('&')));
     EXPECT_TRUE(captions.contains(QStringLiteral("Compilers"))) << captions.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(control(form, "cmdAdd")->text().remove(QLatin1Char('&')), QStringLiteral("Add new"));
+    EXPECT_EQ(control(form, "cmdSetAsDefault")->text().remove(QLatin1Char('&')), QStringLiteral("Set as Default"));
 }

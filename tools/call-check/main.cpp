@@ -1,14 +1,17 @@
-// korvo-call-check ARCHITECTURE_MD OBJECT...
+// korvo-call-check ARCHITECTURE_MD SOURCE_OBJECTS OBJECT...
 //
 // No object file of a layer of src/ may use a function or variable that a
 // later layer defines, but for the names ARCHITECTURE_MD lists as the ones a
 // later layer defines for an earlier one. The include check cannot see such
 // a use when the name is declared in the earlier layer's own header. Reads
 // the objects' symbols with nm, prints each use that breaks the rule and
-// exits 1 when there is one.
+// exits 1 when there is one. SOURCE_OBJECTS is the folder where the build
+// puts the objects compiled from src/, mirroring its layer folders; the
+// objects outside it (Qt's generated code) belong to no layer.
 #include "LayerTable.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
@@ -19,16 +22,17 @@ namespace {
 
 const char* const kHooksParagraph = "Names a later layer defines for an earlier one";
 
-// The layer of an object file compiled from src/LAYER/..., or "".
-std::string layerOf(const std::string& object, const std::map<std::string, int>& layers) {
-    const std::string marker = "/src/";
-    const auto at = object.rfind(marker);
-    if (at == std::string::npos)
+// The layer of an object file SOURCE_OBJECTS/LAYER/..., or "". The folder is
+// given, not looked for, so that a checkout in a folder named src/ does not
+// read its build folder as a layer.
+std::string layerOf(const std::string& object, const std::string& sourceObjects,
+                    const std::map<std::string, int>& layers) {
+    if (object.compare(0, sourceObjects.size(), sourceObjects) != 0)
         return {};
-    const auto end = object.find('/', at + marker.size());
+    const auto end = object.find('/', sourceObjects.size());
     if (end == std::string::npos)
         return {};
-    const std::string layer = object.substr(at + marker.size(), end - at - marker.size());
+    const std::string layer = object.substr(sourceObjects.size(), end - sourceObjects.size());
     return layers.count(layer) ? layer : std::string();
 }
 
@@ -81,8 +85,8 @@ bool strongDefinition(char type) {
 }
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::cerr << "usage: korvo-call-check ARCHITECTURE_MD OBJECT...\n";
+    if (argc < 4) {
+        std::cerr << "usage: korvo-call-check ARCHITECTURE_MD SOURCE_OBJECTS OBJECT...\n";
         return 2;
     }
     const std::map<std::string, int> layers = readLayers(argv[1]);
@@ -91,15 +95,16 @@ int main(int argc, char* argv[]) {
         std::cerr << argv[1] << ": no layer table, or no paragraph beginning \"" << kHooksParagraph << "\"\n";
         return 2;
     }
+    const std::string sourceObjects = std::filesystem::path(argv[2]).lexically_normal().string() + "/";
     std::vector<std::string> objects;
-    for (int i = 2; i < argc; ++i) {
-        if (!layerOf(argv[i], layers).empty())
+    for (int i = 3; i < argc; ++i) {
+        if (!layerOf(argv[i], sourceObjects, layers).empty())
             objects.emplace_back(argv[i]);
     }
     std::map<std::string, std::string> definingLayer;
     for (const Symbol& symbol : readSymbols(objects, "--defined-only")) {
         if (strongDefinition(symbol.type))
-            definingLayer.emplace(symbol.name, layerOf(symbol.object, layers));
+            definingLayer.emplace(symbol.name, layerOf(symbol.object, sourceObjects, layers));
     }
     if (definingLayer.empty()) {
         std::cerr << "no symbols read from the objects (is nm installed?)\n";
@@ -110,7 +115,7 @@ int main(int argc, char* argv[]) {
         const auto definition = definingLayer.find(symbol.name);
         if (definition == definingLayer.end())
             continue;
-        const std::string user = layerOf(symbol.object, layers);
+        const std::string user = layerOf(symbol.object, sourceObjects, layers);
         if (layers.at(definition->second) <= layers.at(user) || hooks.count(baseName(symbol.name)))
             continue;
         std::cout << symbol.object << ": " << user << "/ uses " << symbol.name << ", which " << definition->second
