@@ -29,6 +29,8 @@ void InstanceReceiver::claim() {
         server_.listen(name);
     }
     ClaimInstanceHandle();
+    if (!pending_.isEmpty())
+        QMetaObject::invokeMethod(this, &InstanceReceiver::openNext, Qt::QueuedConnection);
 }
 
 void InstanceReceiver::release() {
@@ -53,11 +55,6 @@ void InstanceReceiver::accept() {
 // Answers every whole message that has come, so that its sender can end,
 // and queues those that are confirmed, in order.
 void InstanceReceiver::serve(QLocalSocket& socket, QStringList& unconfirmed) {
-    // On the way out: the sender finds the connection closed unanswered and waits for the lock.
-    if (!server_.isListening()) {
-        socket.abort();
-        return;
-    }
     for (;;) {
         if (!unconfirmed.isEmpty() && socket.peek(1) == QByteArray(1, handoff::kConfirmed)) {
             socket.read(1);
@@ -66,6 +63,11 @@ void InstanceReceiver::serve(QLocalSocket& socket, QStringList& unconfirmed) {
         }
         if (socket.bytesAvailable() < 4)
             return;
+        // On the way out a new message is refused unanswered: its sender waits for the lock.
+        if (!server_.isListening()) {
+            socket.abort();
+            return;
+        }
         quint32 header = 0;
         QDataStream(socket.peek(4)) >> header;
         const quint32 length = header & ~handoff::kAwaitsConfirmation;
@@ -94,8 +96,9 @@ void InstanceReceiver::queue(const QString& message) {
 // A message that comes while a modal box is open waits until it closes:
 // the files then open in the window the user comes back to. One message a
 // turn of the event loop, so that later senders are answered in between.
+// None opens into a window on its way out; a cancelled exit opens them.
 void InstanceReceiver::openNext() {
-    if (opening_ || pending_.isEmpty())
+    if (opening_ || pending_.isEmpty() || !server_.isListening())
         return;
     if (QApplication::activeModalWidget()) {
         waitForBox_.start();

@@ -21,10 +21,10 @@ public:
 
     // Listens and claims Instance/Handle.
     void claim();
-    // Stops listening and taking messages, and releases Instance/Handle. A
-    // second start that still reads this instance's handle (the settings
-    // file takes it at the end of the shutdown) finds nobody listening and
-    // waits for the lock.
+    // Stops listening and answering new messages, and releases
+    // Instance/Handle. A second start that still reads this instance's
+    // handle (the settings file takes it at the end of the shutdown) finds
+    // nobody listening, or its message refused, and waits for the lock.
     void release();
 
 private:

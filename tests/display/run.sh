@@ -42,4 +42,6 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox never became ready" >&2; exit 2; }
 
 export NO_AT_BRIDGE=1
+# Read by a sanitizer build only.
+export LSAN_OPTIONS="suppressions=$PWD/tests/display/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 "$tests" "$@"
