@@ -85,6 +85,9 @@ void InstanceReceiver::serve(QLocalSocket& socket, QStringList& unconfirmed) {
             queue(message);
         socket.write(QByteArray(1, handoff::kTaken));
         socket.flush();
+        // A sender that went meanwhile leaves nothing to read on.
+        if (!socket.isOpen())
+            return;
     }
 }
 
