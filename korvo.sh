@@ -5,7 +5,7 @@
 #                        UndefinedBehaviorSanitizer (build-sanitize/), a replay of each
 #                        fuzz target's committed corpus (tests/fuzz/run.sh, build-fuzz/),
 #                        and the real-display tests under Xvfb with openbox
-#                        (tests/display/run.sh)
+#                        (tests/display/run.sh), the hand-off ones also in the sanitizer build
 set -euo pipefail
 # File arguments name files from where the script was started.
 arguments=()
@@ -44,6 +44,7 @@ if [ "${1:-}" = "test" ]; then
   (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
   tests/display/run.sh
+  KORVO_BUILD_DIR=build-sanitize tests/display/run.sh --gtest_filter='*HandOff*Display.*'
 else
   # Korvo, its program folder and the stand-in compiler the README adds; the
   # test programs are built by the test command.

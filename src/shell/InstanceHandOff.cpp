@@ -1,14 +1,11 @@
 #include "shell/InstanceHandOff.h"
 
 #include "platform/SettingsStore.h"
-#include "shell/frmMain.h"
 
-#include <QApplication>
-#include <QScopedValueRollback>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -25,9 +22,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Instance");
 const QString kKey = QStringLiteral("Handle");
-constexpr char kAnswer = 'K';
-// Far beyond any command line; a longer frame is not from Korvo.
-constexpr quint32 kLongestMessage = 1 << 20;
 // A start that could not reach the running instance runs beside it and
 // leaves Instance/Handle to it, so that later starts still reach it.
 bool gBesideHolder = false;
@@ -40,7 +34,7 @@ QByteArray framed(const QString& message) {
     const QByteArray bytes = message.toUtf8();
     QByteArray frame;
     QDataStream out(&frame, QIODevice::WriteOnly);
-    out << quint32(bytes.size());
+    out << (quint32(bytes.size()) | handoff::kAwaitsConfirmation);
     return frame + bytes;
 }
 
@@ -61,13 +55,12 @@ bool processAlive(qint64 processId) {
     return processId > 0 && (kill(pid_t(processId), 0) == 0 || errno == EPERM);
 }
 
-// The other end of a connected socket runs as this user.
-bool peerIsThisUser(const QLocalSocket& socket) {
+}
+
+bool handoff::PeerIsThisUser(const QLocalSocket& socket) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
-}
-
 }
 
 QString InstanceSocketFolder() {
@@ -120,146 +113,90 @@ qint64 InstanceLock::holder() const {
     return !held_ && lock_->getLockInfo(&holder, &host, &application) && processAlive(holder) ? holder : 0;
 }
 
-void InstanceLock::takeOver(int timeoutMs) {
+void InstanceLock::takeOver(QDeadlineTimer deadline) {
     if (!held_)
-        held_ = lock_->tryLock(timeoutMs);
+        held_ = lock_->tryLock(std::chrono::milliseconds(deadline.remainingTime()));
 }
 
 namespace {
 
+int msLeft(QDeadlineTimer deadline) {
+    return int(deadline.remainingTime());
+}
+
 // Connects to the instance of the handle; false when it does not listen.
-bool connectTo(QLocalSocket& socket, qint64 handle) {
+bool connectTo(QLocalSocket& socket, qint64 handle, QDeadlineTimer deadline) {
     const QString server = InstanceServerName(handle);
     if (handle == 0 || server.isEmpty())
         return false;
     socket.connectToServer(server);
-    return socket.waitForConnected(3000) && peerIsThisUser(socket);
+    return socket.waitForConnected(msLeft(deadline)) && handoff::PeerIsThisUser(socket);
+}
+
+// The listener has the message: its answer, then this start's confirmation,
+// which alone lets it open the message.
+HandOffResult deliver(QLocalSocket& socket, const QString& message, QDeadlineTimer deadline) {
+    socket.write(framed(message));
+    socket.flush();
+    while (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
+        socket.waitForReadyRead(msLeft(deadline));
+    if (socket.bytesAvailable() == 0) {
+        // Gone, or there and silent: a stopped instance that is resumed finds this start gone and drops the message.
+        const bool silent = socket.state() == QLocalSocket::ConnectedState;
+        socket.abort();
+        return silent ? HandOffResult::Unanswered : HandOffResult::NobodyListening;
+    }
+    if (socket.read(1) != QByteArray(1, handoff::kTaken))
+        return HandOffResult::NobodyListening;
+    socket.write(QByteArray(1, handoff::kConfirmed));
+    // Once written it is confirmed: the receiver reads it even after this start has ended.
+    return socket.waitForBytesWritten(3000) ? HandOffResult::Delivered : HandOffResult::NobodyListening;
 }
 
 }
 
-bool HandOff(const QString& message, int reads, int intervalMs, const InstanceLock* lock, int holderWaitMs) {
-    QElapsedTimer waiting;
-    waiting.start();
-    // The holder listens before it names itself: once named, a socket that
-    // cannot be reached is one of another session's runtime folder, or of an
-    // instance on its way out, and reading on changes neither.
-    const auto holderStillStarting = [&](qint64 handle) {
-        const qint64 holder = lock ? lock->holder() : 0;
-        return holder != 0 && holder != handle && waiting.elapsed() < holderWaitMs;
-    };
+HandOffResult HandOff(const QString& message, QDeadlineTimer deadline, const InstanceLock* lock) {
     QLocalSocket socket;
-    for (int i = 0;; ++i) {
+    for (;;) {
         QCoreApplication::processEvents();
         const qint64 handle = storedHandle();
-        if (handle != 0 && connectTo(socket, handle))
-            break;
+        if (handle != 0 && connectTo(socket, handle, deadline))
+            return deliver(socket, message, deadline);
         socket.abort();
-        if (lock && handle != 0 && handle == lock->holder())
-            return false;
-        if (i + 1 >= reads && !holderStillStarting(handle))
-            return false;
-        QThread::msleep(intervalMs);
+        // The holder listens before it names itself: once named, a socket that
+        // cannot be reached is one of another session's runtime folder, or of an
+        // instance on its way out, and reading on changes neither.
+        if (lock && (lock->holder() == 0 || (handle != 0 && handle == lock->holder())))
+            return HandOffResult::NobodyListening;
+        if (deadline.hasExpired())
+            return HandOffResult::NobodyListening;
+        QThread::msleep(100);
     }
-    socket.write(framed(message));
-    if (!socket.waitForBytesWritten(3000))
-        return false;
-    // The receiver answers as soon as it has the message, whatever it is busy with.
-    constexpr int kAnswerMs = 10000;
-    while (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState && waiting.elapsed() < holderWaitMs + kAnswerMs)
-        socket.waitForReadyRead(1000);
-    return socket.bytesAvailable() > 0 && socket.read(1) == QByteArray(1, kAnswer);
 }
 
 bool HandOffOrTakeOver(const QString& message, InstanceLock& lock) {
-    // An instance on its way out ends soon after it stops listening.
-    constexpr int kHolderEndMs = 5000;
-    constexpr int kTakeOvers = 3;
-    for (int attempt = 0; attempt < kTakeOvers; ++attempt) {
-        if (HandOff(message, 31, 100, &lock))
+    // A few seconds for the whole hand-off: a running instance answers at
+    // once, even with a box up; one that does not is stopped or hung.
+    const QDeadlineTimer deadline(4000);
+    for (;;) {
+        const HandOffResult result = HandOff(message, deadline, &lock);
+        if (result == HandOffResult::Delivered)
             return true;
+        if (result == HandOffResult::Unanswered)
+            return false;
+        // An instance on its way out ends soon after it stops listening.
         const qint64 holder = lock.holder();
-        lock.takeOver(kHolderEndMs);
-        // Still running and still out of reach: this start runs beside it.
-        if (!lock.previousInstanceRunning() || (holder != 0 && lock.holder() == holder))
+        lock.takeOver(deadline);
+        // Taken, or still running and still out of reach: this start runs in full.
+        if (!lock.previousInstanceRunning() || (holder != 0 && lock.holder() == holder) || deadline.hasExpired())
             return false;
     }
-    return false;
-}
-
-InstanceReceiver::InstanceReceiver(frmMain& window) : QObject(&window), window_(window) {
-    RemoveStaleInstanceSockets();
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            // The socket's folder keeps others out only while nobody widens it.
-            if (!peerIsThisUser(*socket)) {
-                socket->abort();
-                continue;
-            }
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
-        }
-    });
-    waitForBox_.setInterval(100);
-    connect(&waitForBox_, &QTimer::timeout, this, &InstanceReceiver::handlePending);
-    claim();
-}
-
-void InstanceReceiver::claim() {
-    if (gBesideHolder)
-        return;
-    const QString name = InstanceServerName(QCoreApplication::applicationPid());
-    if (!name.isEmpty() && !server_.isListening()) {
-        QLocalServer::removeServer(name);
-        server_.listen(name);
-    }
-    ClaimInstanceHandle();
-}
-
-void InstanceReceiver::release() {
-    server_.close();
-    ReleaseInstanceHandle();
-}
-
-// Answers every whole message that has come at once, so that the second
-// start ends, and handles them in order.
-void InstanceReceiver::serve(QLocalSocket* socket) {
-    while (socket->bytesAvailable() >= 4) {
-        QDataStream in(socket->peek(4));
-        quint32 length = 0;
-        in >> length;
-        if (length > kLongestMessage) {
-            socket->abort();
-            return;
-        }
-        if (socket->bytesAvailable() < 4 + qint64(length))
-            break;
-        socket->read(4);
-        pending_.append(QString::fromUtf8(socket->read(length)));
-        socket->write(QByteArray(1, kAnswer));
-        socket->flush();
-    }
-    handlePending();
-}
-
-// A message that comes while a modal box is open waits until it closes:
-// the files then open in the window the user comes back to.
-void InstanceReceiver::handlePending() {
-    if (handling_)
-        return;
-    if (QApplication::activeModalWidget()) {
-        waitForBox_.start();
-        return;
-    }
-    waitForBox_.stop();
-    const QScopedValueRollback<bool> busy(handling_, true);
-    while (!pending_.isEmpty() && !QApplication::activeModalWidget())
-        window_.Text1_Change(pending_.takeFirst());
-    if (!pending_.isEmpty())
-        waitForBox_.start();
 }
 
 void StartBesideRunningInstance() {
     gBesideHolder = true;
+}
+
+bool StartedBesideRunningInstance() {
+    return gBesideHolder;
 }

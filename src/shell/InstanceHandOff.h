@@ -1,26 +1,38 @@
 #pragma once
 
-#include <QLocalServer>
+#include <QDeadlineTimer>
 #include <QLockFile>
-#include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QTimer>
 
 #include <memory>
 
-class frmMain;
+class QLocalSocket;
 
 // The single-instance hand-off. A full start holds a lock file beside the
 // settings file; while another start holds it, a new start hands its
 // command line over instead. The running instance names itself in
 // Instance/Handle by its process id and listens on a local socket named from
 // the settings file's path and that id, in a folder only the user can enter;
-// each side deals only with a peer running as the same user. A message is a
-// 32-bit big-endian length and that many UTF-8 bytes; the answer, one byte,
-// comes as soon as the receiver has the message, and the sender ends. The handle reaches the settings file with the
-// one write of the start-up and leaves it with the one of the shutdown; a
-// second start goes on reading meanwhile, as long as the lock's holder runs.
+// each side deals only with a peer running as the same user. The handle
+// reaches the settings file with the one write of the start-up and leaves it
+// with the one of the shutdown.
+//
+// On the socket, a message is a 32-bit big-endian length and that many UTF-8
+// bytes. The receiver answers each message it has with kTaken at once. A
+// length carrying kAwaitsConfirmation comes from a sender that has a
+// deadline: it confirms with kConfirmed when the answer came in time, and
+// only a confirmed message is opened; one whose sender gave up (and went)
+// is dropped. Without the flag (an earlier Korvo's sender) the message is
+// opened as soon as it is answered.
+namespace handoff {
+inline constexpr char kTaken = 'K';
+inline constexpr char kConfirmed = 'Y';
+inline constexpr quint32 kAwaitsConfirmation = 0x80000000u;
+// Far beyond any command line; a longer frame is not from Korvo.
+inline constexpr quint32 kLongestMessage = 1 << 20;
+// The other end of a connected socket runs as this user.
+bool PeerIsThisUser(const QLocalSocket& socket);
+}
 
 // Sent when the second start has no arguments: bring the window forward.
 inline constexpr char kActivateMessage[] = "Aktiviraj";
@@ -46,58 +58,39 @@ public:
     // The process id of the start that holds the lock while it runs; 0 when
     // none runs or this one holds it.
     qint64 holder() const;
-    // After a hand-off that nobody took: waits, up to the milliseconds, for
-    // the holder (an instance on its way out) to end and takes the lock, so
-    // that the next start hands off to this one.
-    void takeOver(int timeoutMs);
+    // Waits, up to the deadline, for the holder to end and takes the lock.
+    void takeOver(QDeadlineTimer deadline);
 
 private:
     std::unique_ptr<QLockFile> lock_;
     bool held_ = false;
 };
 
-// The sending side: reads Instance/Handle up to `reads` times, `intervalMs`
-// apart, then delivers the message and waits for its answer. While the
-// lock's holder still runs (it may not have written its handle yet, or its
-// socket may be slow to accept on a loaded machine) it goes on reading and
-// connecting for up to `holderWaitMs`; once the holder has named itself, a
-// socket out of reach ends the reading at once. False when nobody took it
-// (no handle, or nobody listening): the caller starts in full.
-bool HandOff(const QString& message, int reads = 31, int intervalMs = 100, const InstanceLock* lock = nullptr,
-             int holderWaitMs = 60000);
+enum class HandOffResult {
+    Delivered,
+    // Nobody listens, or the listener went without an answer: an instance
+    // still starting or on its way out, or none.
+    NobodyListening,
+    // A listener has the message and did not answer by the deadline: a
+    // stopped or hung instance, which will never open it.
+    Unanswered,
+};
 
-// A second start's hand-off: to the instance holding the lock, or, when that
-// one ended meanwhile, to the start that took the lock after it. False when
-// this start took the lock itself, or when the holder runs on out of this
-// start's reach (another session's runtime folder): it starts in full.
+// The sending side: reads Instance/Handle and connects, 100 ms apart, until
+// the deadline, then delivers the message and waits for its answer until the
+// deadline. While the lock's holder has not named itself yet it goes on
+// reading; once it has, a socket out of reach ends the reading at once, and
+// so does a holder that ended.
+HandOffResult HandOff(const QString& message, QDeadlineTimer deadline, const InstanceLock* lock = nullptr);
+
+// A second start's hand-off, done or given up within a few seconds: to the
+// instance holding the lock, or, when that one ended meanwhile, to the start
+// that took the lock after it. False when this start took the lock itself,
+// or when the holder runs on out of this start's reach or without answering:
+// it starts in full.
 bool HandOffOrTakeOver(const QString& message, InstanceLock& lock);
 // This full start runs beside a running instance it could not reach: it
 // neither listens nor claims Instance/Handle.
 void StartBesideRunningInstance();
-
-// The receiving side: listens, claims Instance/Handle, takes messages only
-// from peers of this user, answers each as it comes and passes it to the
-// main window's Text1_Change, once no modal box is open.
-class InstanceReceiver : public QObject {
-    Q_OBJECT
-public:
-    // Claims at once.
-    explicit InstanceReceiver(frmMain& window);
-
-    // Listens and claims Instance/Handle.
-    void claim();
-    // Stops listening and releases Instance/Handle. A second start that
-    // still reads this instance's handle (the settings file takes it at the
-    // end of the shutdown) finds nobody listening and waits for the lock.
-    void release();
-
-private:
-    void serve(class QLocalSocket* socket);
-    void handlePending();
-
-    frmMain& window_;
-    QLocalServer server_;
-    QStringList pending_;
-    QTimer waitForBox_;
-    bool handling_ = false;
-};
+// Whether this start runs beside another instance.
+bool StartedBesideRunningInstance();

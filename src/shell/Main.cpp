@@ -52,16 +52,16 @@ int Main(QApplication& app, const QList<QByteArray>& rawArguments) {
         ApplyVisualStyleSetting();
         {
             frmSplash splash;
+            QObject::connect(&splash, &frmSplash::mainWindowCreated, &CloseMainWindowOnSignals);
             if (!splash.start() || !MainWindow())
                 return 1;
         }
         openStartFiles(arguments);
-        CloseMainWindowOnSignals();
-        const int status = app.exec();
+        const int status = RunUntilMainWindowCloses(app);
         RemoveFont(StyleFontPath());
         return status;
     } catch (...) {
         SetErrorLog(QStringLiteral("Main"), QStringLiteral("Mod_Main"));
-        return MainWindow() ? app.exec() : 1;
+        return MainWindow() ? RunUntilMainWindowCloses(app) : 1;
     }
 }

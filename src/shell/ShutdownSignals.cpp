@@ -13,6 +13,8 @@
 namespace {
 
 int gSignalPipe[2] = {-1, -1};
+bool gEventLoopRunning = false;
+bool gCloseAsked = false;
 
 void onSignal(int) {
     const char byte = 1;
@@ -27,6 +29,12 @@ void closeMainWindow() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->hide();
         QTimer::singleShot(0, closeMainWindow);
+        return;
+    }
+    // The start goes on from the box to the event loop: a window closed
+    // before the loop runs would never end it.
+    if (!gEventLoopRunning) {
+        gCloseAsked = true;
         return;
     }
     if (frmMain* main = MainWindow())
@@ -50,4 +58,13 @@ void CloseMainWindowOnSignals() {
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+int RunUntilMainWindowCloses(QApplication& app) {
+    QTimer::singleShot(0, [] {
+        gEventLoopRunning = true;
+        if (gCloseAsked)
+            closeMainWindow();
+    });
+    return app.exec();
 }

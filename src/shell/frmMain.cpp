@@ -27,6 +27,7 @@
 #include "shell/DockForms.h"
 #include "platform/Host.h"
 #include "shell/InstanceHandOff.h"
+#include "shell/InstanceReceiver.h"
 #include "shell/LayoutSlots.h"
 #include "shell/QuickHelpDisplay.h"
 #include "shell/RecentLists.h"

@@ -69,6 +69,7 @@ bool frmSplash::start() {
         SetStatus(QStringLiteral("Loading Editor..."));
         auto* main = new frmMain;
         main->setAttribute(Qt::WA_DeleteOnClose);
+        emit mainWindowCreated();
         main->Form_Load();
         SetStatus(QStringLiteral("Starting Editor..."));
         const platform::ScopedWindowUpdateLock locked(main);

@@ -19,4 +19,6 @@ public:
 
 signals:
     void statusShown(const QString& sMessage);
+    // The main window exists, before its load sequence runs.
+    void mainWindowCreated();
 };

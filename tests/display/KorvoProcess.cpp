@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +72,18 @@ bool KorvoProcess::waitForMainWindow() {
         return false;
     };
     return display::waitFor(findMain, 60000) && !window_.isEmpty() && process_.state() == QProcess::Running;
+}
+
+bool KorvoProcess::waitForDialog() {
+    const auto dialogShown = [this] {
+        if (process_.state() == QProcess::NotRunning)
+            return true;
+        const QStringList windows = shownWindowIds();
+        return std::any_of(windows.begin(), windows.end(), [](const QString& window) {
+            return windowProperty(window, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG");
+        });
+    };
+    return display::waitFor(dialogShown, 60000) && process_.state() == QProcess::Running;
 }
 
 QRect KorvoProcess::clientGeometry() const {

@@ -16,6 +16,10 @@ public:
     // Waits until the main window is mapped; false when the process ended
     // first or it never showed.
     bool waitForMainWindow();
+    // Waits until a dialog of the process (a box) is mapped; false when the
+    // process ended first or none showed.
+    bool waitForDialog();
+    qint64 processId() const { return process_.processId(); }
     // The main window's client area as the X server has it.
     QRect clientGeometry() const;
     // The window manager's frame around it; empty while it has none.

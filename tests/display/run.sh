@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# tests/display/run.sh [--gtest_filter=...]
-# Runs build/korvo_display_tests on an X display of its own (Xvfb, 1600x1000)
+# [KORVO_BUILD_DIR=build-sanitize] tests/display/run.sh [--gtest_filter=...]
+# Runs korvo_display_tests of build/ (or of the build folder KORVO_BUILD_DIR
+# names, whose korvo it starts) on an X display of its own (Xvfb, 1600x1000)
 # with the openbox window manager, then stops both. Arguments go to the tests.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-tests=build/korvo_display_tests
-[ -x "$tests" ] || { echo "build $tests first (cmake --build build)" >&2; exit 2; }
+build=${KORVO_BUILD_DIR:-build}
+tests=$build/korvo_display_tests
+[ -x "$tests" ] || { echo "build $tests first (cmake --build $build --target korvo korvo_display_tests)" >&2; exit 2; }
 
 work=$(mktemp -d)
 pids=()
@@ -40,4 +42,6 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox never became ready" >&2; exit 2; }
 
 export NO_AT_BRIDGE=1
+# Read by a sanitizer build only.
+export LSAN_OPTIONS="suppressions=$PWD/tests/display/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 "$tests" "$@"

@@ -27,13 +27,27 @@
 namespace {
 
 // Hands off from another thread while this one serves the receiver.
-bool handOffServed(const QString& message) {
-    std::future<bool> sent = std::async(std::launch::async, [message] { return HandOff(message, 31, 10); });
+bool handOffServed(const QString& message, int deadlineMs = 10000) {
+    std::future<bool> sent = std::async(std::launch::async, [message, deadlineMs] {
+        return HandOff(message, QDeadlineTimer(deadlineMs)) == HandOffResult::Delivered;
+    });
     QElapsedTimer timer;
     timer.start();
     while (sent.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && timer.elapsed() < 10000)
         QCoreApplication::processEvents();
     return sent.get();
+}
+
+// Files handed over open from the event loop, after the sender has ended.
+bool opens(const frmMain& main, const QString& path) {
+    return QTest::qWaitFor([&] { return main.DS->documents().find(path) != nullptr; });
+}
+
+QByteArray frame(const QString& message, quint32 flags = 0) {
+    const QByteArray bytes = message.toUtf8();
+    QByteArray frame;
+    QDataStream(&frame, QIODevice::WriteOnly) << (quint32(bytes.size()) | flags);
+    return frame + bytes;
 }
 
 }
@@ -44,17 +58,17 @@ TEST_F(MainWindowTest, ASecondStartHandsItsFilesToTheRunningInstance) {
     EXPECT_EQ(message, QLatin1Char('"') + homeFile(QStringLiteral("b b.bb")) + QStringLiteral("\" /L:3"));
 
     EXPECT_TRUE(handOffServed(message));
-    EXPECT_TRUE(main->DS->documents().find(homeFile(QStringLiteral("b b.bb"))));
+    EXPECT_TRUE(opens(*main, homeFile(QStringLiteral("b b.bb"))));
     EXPECT_TRUE(handOffServed(QLatin1String(kActivateMessage)));
     EXPECT_EQ(main->DS->documents().windowCount(), 1);
 }
 
 TEST_F(MainWindowTest, AHandOffThatNobodyTakesFallsBackToAFullStart) {
     ReleaseInstanceHandle();
-    EXPECT_FALSE(HandOff(QStringLiteral("a.bb"), 3, 1));
+    EXPECT_EQ(HandOff(QStringLiteral("a.bb"), QDeadlineTimer(50)), HandOffResult::NobodyListening);
     // A handle left behind by an instance that is gone.
     platform::SaveSetting(QStringLiteral("Instance"), QStringLiteral("Handle"), QStringLiteral("999999999"));
-    EXPECT_FALSE(HandOff(QStringLiteral("a.bb"), 3, 1));
+    EXPECT_EQ(HandOff(QStringLiteral("a.bb"), QDeadlineTimer(50)), HandOffResult::NobodyListening);
 }
 
 // The handle reaches the settings file only with the shutdown's one write:
@@ -69,12 +83,12 @@ TEST_F(MainWindowTest, AClosingInstanceTakesNoHandOffAndACancelledOneTakesThemAg
     scriptButton(platform::vbCancel);
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(handOffServed(homeFile(QStringLiteral("a.bb"))));
-    EXPECT_TRUE(main->DS->documents().find(homeFile(QStringLiteral("a.bb"))));
+    EXPECT_TRUE(opens(*main, homeFile(QStringLiteral("a.bb"))));
 
     scriptButton(platform::vbNo);
     EXPECT_TRUE(main->close());
     platform::SaveSetting(QStringLiteral("Instance"), QStringLiteral("Handle"), self);
-    EXPECT_FALSE(handOffServed(homeFile(QStringLiteral("a.bb"))));
+    EXPECT_FALSE(handOffServed(homeFile(QStringLiteral("a.bb")), 300));
 }
 
 TEST_F(MainWindowTest, TheHandOffSocketLivesInAFolderOnlyTheUserCanEnter) {
@@ -115,6 +129,7 @@ TEST_F(MainWindowTest, TheSocketOfAnInstanceThatIsGoneIsRemovedAtStart) {
     EXPECT_TRUE(QFile::exists(alive));
 }
 
+// Frames as an earlier Korvo sends them: opened as soon as they are answered.
 TEST_F(MainWindowTest, EveryMessageOnOneConnectionIsAnswered) {
     writeAll(homeFile(QStringLiteral("a.bb")), "Print 1\r\n");
     writeAll(homeFile(QStringLiteral("b.bb")), "Print 2\r\n");
@@ -124,13 +139,7 @@ TEST_F(MainWindowTest, EveryMessageOnOneConnectionIsAnswered) {
         socket.connectToServer(server);
         if (!socket.waitForConnected(10000))
             return QByteArray();
-        QByteArray frames;
-        for (const QString& path : {homeFile(QStringLiteral("a.bb")), homeFile(QStringLiteral("b.bb"))}) {
-            const QByteArray bytes = path.toUtf8();
-            QDataStream(&frames, QIODevice::Append) << quint32(bytes.size());
-            frames += bytes;
-        }
-        socket.write(frames);
+        socket.write(frame(homeFile(QStringLiteral("a.bb"))) + frame(homeFile(QStringLiteral("b.bb"))));
         socket.waitForBytesWritten(10000);
         QByteArray got;
         QElapsedTimer timer;
@@ -146,8 +155,38 @@ TEST_F(MainWindowTest, EveryMessageOnOneConnectionIsAnswered) {
     while (answers.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && timer.elapsed() < 20000)
         QCoreApplication::processEvents();
     EXPECT_EQ(answers.get(), "KK");
-    EXPECT_TRUE(main->DS->documents().find(homeFile(QStringLiteral("a.bb"))));
-    EXPECT_TRUE(main->DS->documents().find(homeFile(QStringLiteral("b.bb"))));
+    EXPECT_TRUE(opens(*main, homeFile(QStringLiteral("a.bb"))));
+    EXPECT_TRUE(opens(*main, homeFile(QStringLiteral("b.bb"))));
+}
+
+// A sender that gives up, unanswered (this instance is stopped meanwhile)
+// or answered too late to confirm, has started in full with its files: the
+// message it leaves behind is never opened here.
+TEST_F(MainWindowTest, AMessageItsSenderDidNotConfirmIsNeverOpened) {
+    for (const char* name : {"a.bb", "b.bb", "c.bb"})
+        writeAll(homeFile(QLatin1String(name)), "Print 1\r\n");
+    std::future<HandOffResult> stalled =
+        std::async(std::launch::async, [this] { return HandOff(homeFile(QStringLiteral("a.bb")), QDeadlineTimer(300)); });
+    EXPECT_EQ(stalled.get(), HandOffResult::Unanswered);
+
+    const QString server = InstanceServerName(QCoreApplication::applicationPid());
+    std::future<bool> answered = std::async(std::launch::async, [server, this] {
+        QLocalSocket socket;
+        socket.connectToServer(server);
+        socket.write(frame(homeFile(QStringLiteral("b.bb")), handoff::kAwaitsConfirmation));
+        while (socket.bytesAvailable() == 0 && socket.waitForReadyRead(10000)) {
+        }
+        return socket.read(1) == QByteArray(1, handoff::kTaken);
+    });
+    while (answered.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(answered.get());
+
+    // Messages open in the order they came.
+    EXPECT_TRUE(handOffServed(homeFile(QStringLiteral("c.bb"))));
+    EXPECT_TRUE(opens(*main, homeFile(QStringLiteral("c.bb"))));
+    EXPECT_FALSE(main->DS->documents().find(homeFile(QStringLiteral("a.bb"))));
+    EXPECT_FALSE(main->DS->documents().find(homeFile(QStringLiteral("b.bb"))));
 }
 
 // A listener of another user (root can make one: it binds, then listens as
@@ -190,7 +229,7 @@ TEST_F(MainWindowTest, AHandOffGoesOnlyToAListenerOfTheSameUser) {
     const bool ready = read(listening[0], &answer, 1) == 1;
     close(listening[0]);
     platform::SaveSetting(QStringLiteral("Instance"), QStringLiteral("Handle"), QString::number(child));
-    const bool handedOff = ready && HandOff(QStringLiteral("a.bb"), 1, 1);
+    const bool handedOff = ready && HandOff(QStringLiteral("a.bb"), QDeadlineTimer(50)) == HandOffResult::Delivered;
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     QFile::remove(QFile::decodeName(name));
@@ -213,7 +252,7 @@ TEST_F(MainWindowTest, AHandOffDuringAModalBoxIsAnsweredAtOnceAndOpensWhenTheBox
     box.exec();
     EXPECT_TRUE(answered);
     EXPECT_FALSE(openWhileBoxUp);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return main->DS->documents().find(homeFile(QStringLiteral("a.bb"))) != nullptr; }));
+    EXPECT_TRUE(opens(*main, homeFile(QStringLiteral("a.bb"))));
 }
 
 // A peer of another user (root connects as "nobody" through a socket made
@@ -227,10 +266,7 @@ TEST_F(MainWindowTest, TheReceiverTakesNoHandOffFromAnotherUser) {
     ASSERT_FALSE(server.isEmpty());
     ASSERT_EQ(chmod(folder.constData(), 0755), 0);
     ASSERT_EQ(chmod(server.constData(), 0777), 0);
-    const QByteArray path = QFile::encodeName(homeFile(QStringLiteral("a.bb")));
-    QByteArray frame;
-    QDataStream(&frame, QIODevice::WriteOnly) << quint32(path.size());
-    frame += path;
+    const QByteArray message = frame(homeFile(QStringLiteral("a.bb")));
     int answer[2];
     ASSERT_EQ(pipe(answer), 0);
     const pid_t child = fork();
@@ -243,7 +279,7 @@ TEST_F(MainWindowTest, TheReceiverTakesNoHandOffFromAnotherUser) {
         if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0
             || ::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             _exit(1);
-        (void)write(peer, frame.constData(), size_t(frame.size()));
+        (void)write(peer, message.constData(), size_t(message.size()));
         char got = 0;
         (void)write(answer[1], read(peer, &got, 1) == 1 ? "K" : "-", 1);
         _exit(0);
