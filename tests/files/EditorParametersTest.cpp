@@ -88,7 +88,7 @@ TEST(EditorParameters, FindsTheBlockInEveryKindOfLineEnd) {
         EXPECT_EQ(block->parameters.compiler, QStringLiteral("Blitz3D"));
         EXPECT_EQ(CompilerLineName(text), QStringLiteral("Blitz3D"));
     }
-    for (const QByteArray text : {QByteArray("Print 1\r;~Korvo Editor Parameters:\r;~F#0\n;~C#Blitz3D\r"),
+    for (const QByteArray& text : {QByteArray("Print 1\r;~Korvo Editor Parameters:\r;~F#0\n;~C#Blitz3D\r"),
                                   QByteArray("Print 1\r\n;~Korvo Editor Parameters:\r;~F#0\r\n;~C#Blitz3D")}) {
         const auto block = FindEditorParameters(text);
         ASSERT_TRUE(block);
