@@ -3,6 +3,7 @@
 #include "display/DisplayInput.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 
@@ -62,9 +63,10 @@ bool KorvoProcess::waitForMainWindow() {
         if (process_.state() == QProcess::NotRunning)
             return true;
         for (const QString& window : shownWindowIds()) {
-            // Qt names the splash a normal window too, after its own type.
+            // Qt names the splash and the floating panels normal windows too, after their own types.
             const QByteArray types = windowProperty(window, "_NET_WM_WINDOW_TYPE");
-            if (types.contains("_NET_WM_WINDOW_TYPE_NORMAL") && !types.contains("_NET_WM_WINDOW_TYPE_SPLASH")) {
+            if (types.contains("_NET_WM_WINDOW_TYPE_NORMAL") && !types.contains("_NET_WM_WINDOW_TYPE_SPLASH") &&
+                !types.contains("_NET_WM_WINDOW_TYPE_UTILITY")) {
                 window_ = window;
                 return true;
             }
@@ -86,16 +88,16 @@ bool KorvoProcess::waitForDialog() {
     return display::waitFor(dialogShown, 60000) && process_.state() == QProcess::Running;
 }
 
-QRect KorvoProcess::clientGeometry() const {
-    return windowGeometry(window_);
+QRect KorvoProcess::clientGeometryOf(const QString& window) {
+    return windowGeometry(window);
 }
 
-QRect KorvoProcess::frameGeometry() const {
+QRect KorvoProcess::frameGeometryOf(const QString& window) {
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"; none before the window manager framed the window.
-    const QList<QByteArray> extents = windowProperty(window_, "_NET_FRAME_EXTENTS").split('=').value(1).split(',');
+    const QList<QByteArray> extents = windowProperty(window, "_NET_FRAME_EXTENTS").split('=').value(1).split(',');
     if (extents.size() != 4)
         return {};
-    return clientGeometry().marginsAdded(
+    return windowGeometry(window).marginsAdded(
         QMargins(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(), extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
 }
 
@@ -109,6 +111,24 @@ QList<QRect> KorvoProcess::shownWindows() const {
     for (const QString& window : shownWindowIds())
         windows.append(windowGeometry(window));
     return windows;
+}
+
+QStringList KorvoProcess::shownToolWindowIds() const {
+    QStringList tools;
+    for (const QString& window : shownWindowIds())
+        if (window != window_ && windowProperty(window, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"))
+            tools.append(window);
+    return tools;
+}
+
+qint64 KorvoProcess::residentKb() const {
+    QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
 }
 
 QStringList KorvoProcess::shownWindowIds() const {

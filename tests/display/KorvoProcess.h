@@ -21,13 +21,21 @@ public:
     bool waitForDialog();
     qint64 processId() const { return process_.processId(); }
     // The main window's client area as the X server has it.
-    QRect clientGeometry() const;
+    QRect clientGeometry() const { return clientGeometryOf(window_); }
     // The window manager's frame around it; empty while it has none.
-    QRect frameGeometry() const;
+    QRect frameGeometry() const { return frameGeometryOf(window_); }
+    // The same of another X window.
+    static QRect clientGeometryOf(const QString& window);
+    static QRect frameGeometryOf(const QString& window);
     // The window manager shows the main window maximised.
     bool isMaximised() const;
     // Where every window of the process that is shown is, its panels and boxes too.
     QList<QRect> shownWindows() const;
+    // The X window of the main window, and those of the panels floated off it that are shown.
+    QString mainWindowId() const { return window_; }
+    QStringList shownToolWindowIds() const;
+    // The memory the process holds now (its resident set), in kilobytes.
+    qint64 residentKb() const;
     // Closes the main window with the window manager's Close (Alt+F4) and
     // waits for the process to end; true when it ended normally with 0.
     bool closeAndWait();

@@ -28,6 +28,8 @@ protected:
     virtual void beforeStart() {}
     // Closes the main window as the user does and starts again as a full start does.
     void restart();
+    // Closes the main window as the user does.
+    void close();
 
     // Writes the file into the program folder and opens it as the active document.
     void openDocument(const QString& name, const QByteArray& text);
@@ -56,5 +58,4 @@ protected:
 private:
     QStringList shownForReal_;
     void start();
-    void close();
 };

@@ -1,6 +1,7 @@
 #include "display/DisplayInput.h"
 #include "display/KorvoProcess.h"
 #include "display/KorvoWindowFixture.h"
+#include "display/OtherScreen.h"
 
 #include "shell/frmMain.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 
 #include <algorithm>
 #include <memory>
@@ -186,44 +186,6 @@ TEST_F(MaximisedCyclesDisplay, FiveMaximisedStartsExitsAndRestoresKeepTheNormalF
     shot(QStringLiteral("after-five-in-a-row"));
 }
 
-namespace {
-
-// A screen of another size (its own Xvfb with openbox) on which the korvo
-// programs started while it lives come up.
-class OtherScreen {
-public:
-    explicit OtherScreen(const QString& size) : previous_(qgetenv("DISPLAY")) {
-        server_.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec Xvfb -displayfd 1 -screen 0 %1x24 -nolisten tcp 2>/dev/null").arg(size)});
-        server_.waitForStarted(30000);
-        display::waitFor([this] { return server_.canReadLine() || server_.state() == QProcess::NotRunning; }, 30000);
-        name_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
-        qputenv("DISPLAY", name_.toLatin1());
-        windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        display::waitFor([] {
-            QProcess xprop;
-            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            xprop.waitForFinished(10000);
-            return xprop.readAllStandardOutput().contains("window id");
-        }, 30000);
-    }
-    ~OtherScreen() {
-        qputenv("DISPLAY", previous_);
-        for (QProcess* process : {&windowManager_, &server_}) {
-            process->terminate();
-            process->waitForFinished(10000);
-        }
-    }
-    bool ready() const { return name_.size() > 1; }
-
-private:
-    QByteArray previous_;
-    QString name_;
-    QProcess server_;
-    QProcess windowManager_;
-};
-
-}
-
 TEST_F(StartUpDisplay, ALayoutSavedOnALargeScreenStartsOnSmallerOnes) {
     const QString one = homeFile(QStringLiteral("work/file0.bb"));
     // A fresh start comes up maximised on this 1600 x 1000 screen and leaves slot 0 at its exit.
@@ -240,7 +202,7 @@ TEST_F(StartUpDisplay, ALayoutSavedOnALargeScreenStartsOnSmallerOnes) {
     for (const QString& size : {QStringLiteral("1280x800"), QStringLiteral("1024x768"), QStringLiteral("800x600")}) {
         OtherScreen screen(size);
         ASSERT_TRUE(screen.ready()) << size.toStdString();
-        const QRect pixels(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1).toInt());
+        const QRect pixels = screen.pixels();
         for (int start = 1; start <= 10; ++start) {
             const std::string which = size.toStdString() + ", start " + std::to_string(start);
             KorvoProcess korvo(work(), {one});

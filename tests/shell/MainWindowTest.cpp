@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QWindow>
 
+#include <limits>
+
 namespace {
 QString setting(const char* section, const char* key) {
     return platform::GetSetting(QLatin1String(section), QLatin1String(key));
@@ -64,15 +66,35 @@ TEST_F(MainWindowTest, PlacementComesBackOnScreen) {
     const QString section = QStringLiteral("Layout0.8_0");
     const QSize screen(19200, 12000);
     WindowPlacement placement = ReadStartPlacement(section, screen);
-    EXPECT_EQ(placement.frameTwips, QRect(1000, 1000, 8000, 7000));
+    EXPECT_EQ(placement.frame, (FrameTwips{1000, 1000, 8000, 7000}));
     EXPECT_EQ(placement.state, 2);
     platform::SaveSetting(section, QStringLiteral("MainTop"), QStringLiteral("99999"));
     platform::SaveSetting(section, QStringLiteral("MainLeft"), QStringLiteral("18901"));
     platform::SaveSetting(section, QStringLiteral("MainWidth"), QStringLiteral("30000"));
     placement = ReadStartPlacement(section, screen);
-    EXPECT_EQ(placement.frameTwips, QRect(1000, 1000, 30000, 7000));
+    EXPECT_EQ(placement.frame, (FrameTwips{1000, 1000, 30000, 7000}));
+    EXPECT_EQ(placement.stored, (FrameTwips{18901, 99999, 30000, 7000}));
     platform::SaveSetting(section, QStringLiteral("MainLeft"), QStringLiteral("18900"));
-    EXPECT_EQ(ReadStartPlacement(section, screen).frameTwips.left(), 18900);
+    EXPECT_EQ(ReadStartPlacement(section, screen).frame.left, 18900);
+    // Sizes that are no number or not positive read as the defaults.
+    platform::SaveSetting(section, QStringLiteral("MainWidth"), QStringLiteral("-30"));
+    platform::SaveSetting(section, QStringLiteral("MainHeight"), QStringLiteral("7e3"));
+    EXPECT_EQ(ReadStartPlacement(section, screen).stored, (FrameTwips{18900, 99999, 8000, 7000}));
+    EXPECT_EQ(ReadSlotPlacement(section).stored, (FrameTwips{18900, 99999, 7000, 6500}));
+}
+
+TEST(WindowPlacement, AFrameIsFittedIntoTheAreaWhateverTheStoredNumbers) {
+    const QRect area(0, 30, 800, 570);
+    const QSize perPixel(15, 15);
+    EXPECT_EQ(FitFrame({1500, 1200, 6000, 4500}, perPixel, area), QRect(100, 80, 400, 300)) << "a frame that fits stays";
+    EXPECT_EQ(FitFrame({1500, 1200, 21000, 13500}, perPixel, area), QRect(0, 30, 800, 570));
+    EXPECT_EQ(FitFrame({9000, 6000, 6000, 4500}, perPixel, area), QRect(400, 300, 400, 300)) << "moved in from the far edges";
+    EXPECT_EQ(FitFrame({-30000000, -30000000, 6000, 4500}, perPixel, area), QRect(0, 30, 400, 300));
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    EXPECT_EQ(FitFrame({most, most, most, most}, perPixel, area), area);
+    EXPECT_EQ(FitFrame({least, least, most, most}, {1, 1}, area), area);
+    EXPECT_EQ(FitFrame({most, least, 1, 1}, {1, 1}, area), QRect(799, 30, 1, 1));
 }
 
 TEST_F(MainWindowTest, ClosingInNormalStateSavesPlacementAndLayout) {

@@ -4,6 +4,7 @@
 #include "platform/dock/BarWidgets.h"
 #include "platform/dock/CommandShortcuts.h"
 #include "platform/dock/DockEvents.h"
+#include "platform/dock/FloatsAfterHost.h"
 #include "platform/dock/LayoutFile.h"
 #include "platform/dock/LayoutText.h"
 
@@ -48,7 +49,8 @@ QList<DockLayer*>& allLayers() {
 
 DockLayer::DockLayer(QMainWindow& window)
     : QObject(&window), window_(window), documents_(new DocumentArea(&window)),
-      barWidgets_(std::make_unique<BarWidgets>(*this)), shortcuts_(std::make_unique<CommandShortcuts>(*this)) {
+      barWidgets_(std::make_unique<BarWidgets>(*this)), shortcuts_(std::make_unique<CommandShortcuts>(*this)),
+      floatsAfterHost_(new FloatsAfterHost(window)) {
     // A layer made after the looks were applied (the help window's) looks like the others.
     if (!allLayers().isEmpty()) {
         const DockLayer& first = *allLayers().first();
@@ -322,6 +324,7 @@ void DockLayer::applyLayout(const LayoutData& layout) {
     placeDockWindows(layout.docks);
     if (!layout.windowState.isEmpty())
         restoreWindowState(layout.windowState);
+    floatsAfterHost_->holdWhileHostHidden(docks_);
 }
 
 void DockLayer::restoreWindowState(const QByteArray& state) {

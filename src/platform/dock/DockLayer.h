@@ -24,6 +24,7 @@ namespace dock {
 
 class DockEvents;
 class BarWidgets;
+class FloatsAfterHost;
 class CommandShortcuts;
 
 class DockLayer : public QObject {
@@ -139,6 +140,7 @@ private:
     QHash<QString, QMenu*> popupMenus_;
     std::unique_ptr<BarWidgets> barWidgets_;
     std::unique_ptr<CommandShortcuts> shortcuts_;
+    FloatsAfterHost* floatsAfterHost_;
     QList<QKeySequence> keptKeys_;
     int dockWindowStyle_ = 0;
     int commandBarStyle_ = 2;
