@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -165,6 +166,11 @@ TEST_F(FrmColorsTest, EditsGoToTheSelectedSlotAndPreviewInTheEditorUntilClosedUn
         emit size->lineEdit()->editingFinished();
         EXPECT_EQ(gColorStyle.FontSize[2], 20);
         EXPECT_EQ(widget<QWidget>(form, QStringLiteral("lblText(2)"))->font().pointSize(), 20);
+        // A typed size is taken as typed, not completed to a listed one.
+        size->clearEditText();
+        QTest::keyClicks(size->lineEdit(), QStringLiteral("1"));
+        emit size->lineEdit()->editingFinished();
+        EXPECT_EQ(gColorStyle.FontSize[2], 1);
 
         scriptButton(platform::vbNo);
         prompts.clear();
