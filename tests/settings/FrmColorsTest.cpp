@@ -166,11 +166,6 @@ TEST_F(FrmColorsTest, EditsGoToTheSelectedSlotAndPreviewInTheEditorUntilClosedUn
         emit size->lineEdit()->editingFinished();
         EXPECT_EQ(gColorStyle.FontSize[2], 20);
         EXPECT_EQ(widget<QWidget>(form, QStringLiteral("lblText(2)"))->font().pointSize(), 20);
-        // A typed size is taken as typed, not completed to a listed one.
-        size->clearEditText();
-        QTest::keyClicks(size->lineEdit(), QStringLiteral("1"));
-        emit size->lineEdit()->editingFinished();
-        EXPECT_EQ(gColorStyle.FontSize[2], 1);
 
         scriptButton(platform::vbNo);
         prompts.clear();
@@ -212,6 +207,17 @@ TEST_F(FrmColorsTest, ApplyFontToAllSetsEverySlotButRefusesABadSize) {
     EXPECT_EQ(gColorStyle.ForeColor[5], BuiltInColorStyle().ForeColor[5]);
     clickLabel(form, 5);
     EXPECT_EQ(fonts->currentText(), "No Such Face") << "a face the system lacks still shows";
+
+    // A size typed into the focused box is taken as typed, not completed to a listed one.
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
+    auto* size = widget<QComboBox>(form, QStringLiteral("cboSize"));
+    size->setFocus();
+    size->clearEditText();
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("1"));
+    emit size->lineEdit()->editingFinished();
+    EXPECT_EQ(gColorStyle.FontSize[5], 1);
 }
 
 TEST_F(FrmColorsTest, NewStylesCopyTheEditedOneAndRefuseTakenOrUnsafeNames) {
