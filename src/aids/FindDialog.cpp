@@ -58,6 +58,16 @@ QPushButton* button(QWidget* parent, const QString& caption) {
     return made;
 }
 
+// A text box with its recent texts. No completion: a completer would put the
+// letter case of a recent text over what the user typed.
+QComboBox* textBox(QWidget* parent) {
+    auto* made = new QComboBox(parent);
+    made->setEditable(true);
+    made->setInsertPolicy(QComboBox::NoInsert);
+    made->setCompleter(nullptr);
+    return made;
+}
+
 int settingValue(const char* key, int defaultValue) {
     return platform::GetSetting(kSection, QLatin1String(key), QString::number(defaultValue)).toInt();
 }
@@ -87,9 +97,7 @@ FrmFind::FrmFind(QWidget* owner) : QDialog(owner) {
 void FrmFind::BuildControls() {
     lblFind = new QLabel(QStringLiteral("Find :"), this);
     place(lblFind, 120, 165, 1260, 255);
-    cboFind = new QComboBox(this);
-    cboFind->setEditable(true);
-    cboFind->setInsertPolicy(QComboBox::NoInsert);
+    cboFind = textBox(this);
     place(cboFind, 1440, 120, 3300, 315);
     cmdInsertWordUnderCursor = button(this, QStringLiteral(">>"));
     cmdInsertWordUnderCursor->setToolTip(QStringLiteral("Insert word under cursor"));
@@ -100,9 +108,7 @@ void FrmFind::BuildControls() {
 
     lblReplace = new QLabel(QStringLiteral("Replace &with"), this);
     place(lblReplace, 120, 585, 1260, 255);
-    cboReplace = new QComboBox(this);
-    cboReplace->setEditable(true);
-    cboReplace->setInsertPolicy(QComboBox::NoInsert);
+    cboReplace = textBox(this);
     lblReplace->setBuddy(cboReplace);
     place(cboReplace, 1440, 540, 3300, 315);
     cmdReplaceAll = button(this, QStringLiteral("Replace All"));
@@ -286,6 +292,9 @@ void FrmFind::StartFind(bool Replace) {
         FillFromRecent(cboFind, gMRUFind);
         cboFind->setEditText(proposed);
         FocusFindText();
+        // The button that had the focus when the dialog was hidden took it
+        // back as the default on showing; Enter in the find box finds.
+        cmdFind->setDefault(true);
         if (optSearchIn[FindOptions::Selection]->isChecked()) {
             for (QRadioButton* option : optStartAt)
                 option->setEnabled(false);

@@ -68,6 +68,9 @@ FrmInsertColor::FrmInsertColor(QWidget* parent) : QDialog(parent) {
     cmdClipboard->setToolTip(QStringLiteral("Copy color to Clipboard"));
     auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The dialog has no default button: Enter in a text box presses none.
+    for (QPushButton* b : {cmdInsert, cmdClipboard, cmdCancel})
+        b->setAutoDefault(false);
 
     auto* forms = new QVBoxLayout;
     forms->addWidget(opInsertType[0]);

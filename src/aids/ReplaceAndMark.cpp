@@ -2,11 +2,13 @@
 
 #include "aids/RecentFindTexts.h"
 #include "editor/CurrentView.h"
+#include "editor/DocumentLineEnds.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
 #include "editor/WaitCursor.h"
 #include "editor/frmDoc.h"
 #include "foundation/errors/ErrorLog.h"
+#include "platform/AnsiText.h"
 #include "platform/Prompt.h"
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
@@ -91,7 +93,7 @@ void SearchEngine::ReplaceSelection() {
         replaceAllRun_->beforeEdit();
     const long start = long(SciGetSelectionStart());
     const long removed = long(SciGetSelectionEnd()) - start;
-    SciReplaceSel(Options.ReplaceText);
+    SciReplaceSel(InDocumentLineEnds(platform::toAnsi(Options.ReplaceText)));
     FollowEdit(start, removed, long(SciGetCurrentPos()) - start);
     if (replaceAllRun_ && !replaceAllRun_->firstInOrigin && !SearchWrapped && InOriginDocument())
         replaceAllRun_->firstInOrigin = start;

@@ -133,11 +133,15 @@ QWidget* frmColors::buildTextTab() {
     cboFontList->setObjectName(QStringLiteral("cboFontList"));
     cboFontList->setEditable(true);
     cboFontList->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: a completer turns a typed size "1" into "10" and a typed
+    // face into the letter case of a listed one.
+    cboFontList->setCompleter(nullptr);
     cboFontList->addItems(fontFamilies());
     cboSize = new QComboBox(options);
     cboSize->setObjectName(QStringLiteral("cboSize"));
     cboSize->setEditable(true);
     cboSize->setInsertPolicy(QComboBox::NoInsert);
+    cboSize->setCompleter(nullptr);
     cboSize->setValidator(new QIntValidator(0, 255, cboSize));
     for (int size = 6; size <= 16; ++size)
         cboSize->addItem(QString::number(size));

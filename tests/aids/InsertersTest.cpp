@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -111,6 +112,15 @@ TEST_F(InsertersTest, TheColourDialogKeepsTheFormChosenAndCopiesToTheClipboard) 
         form.cmdInsert_Click();
         EXPECT_EQ(text(), "255,255,255");
         EXPECT_EQ(setting("InsertColorType"), QStringLiteral("0"));
+    }
+    {
+        // No button is the default: Enter in a text box neither inserts nor closes.
+        FrmInsertColor shown;
+        shown.FillColors(0);
+        shown.show();
+        QTest::keyClick(shown.txtRGB, Qt::Key_Return);
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_EQ(text(), "255,255,255");
     }
     FrmInsertColor again;
     again.opInsertType[1]->setChecked(true);

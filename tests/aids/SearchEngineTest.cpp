@@ -164,6 +164,27 @@ TEST_F(SearchEngineTest, ReplaceAllAfterAFindReplacesEachMatchOnce) {
     EXPECT_EQ(messages(), QStringList{"Korvo - Replace All|" + kRegionSearched + "1 replacements were made"});
 }
 
+// A replacement's line breaks, typed or pasted in any kind, are saved as the file's own.
+TEST_F(SearchEngineTest, ReplaceAndReplaceAllBreakLinesAsTheFileDoes) {
+    int file = 0;
+    for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        const QString name = QStringLiteral("breaks%1.bb").arg(++file);
+        open(name, "a = x" + eol + "b = x" + eol + "c = x" + eol);
+        setCaret(0, 0);
+        find(QStringLiteral("x"));
+        ASSERT_TRUE(engine.FindNext(true));
+        engine.Options.ReplaceText = QStringLiteral("s\nt\ru");
+        engine.Replace();
+        engine.Options.ReplaceText = QStringLiteral("q\r\nr");
+        engine.ReplaceAll();
+        main->DS->click(main->DS->command(QStringLiteral("Save File")));
+        const QByteArray saved = readAll(homeFile(name));
+        EXPECT_TRUE(saved.startsWith("a = s" + eol + "t" + eol + "u" + eol + "b = q" + eol + "r" + eol + "c = q" + eol + "r" + eol) &&
+                    !QByteArray(saved).replace(eol, "").contains('\r') && !QByteArray(saved).replace(eol, "").contains('\n'))
+            << "line end " << eol.toHex().toStdString() << ": " << saved.toHex(' ').toStdString();
+    }
+}
+
 TEST_F(SearchEngineTest, ReplaceAllInTheSelectionFollowsItsEnd) {
     open(QStringLiteral("a.bb"), "abc  abc  abc  abc");
     select(0, 0, 0, 13);

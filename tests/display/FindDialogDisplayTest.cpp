@@ -2,6 +2,7 @@
 #include "display/KorvoWindowFixture.h"
 
 #include "aids/FindDialog.h"
+#include "aids/RecentFindTexts.h"
 #include "editor/ActiveDocument.h"
 #include "editor/frmDoc.h"
 
@@ -45,14 +46,95 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         return focus ? std::string(focus->metaObject()->className()) + " " + focus->objectName().toStdString() : "nothing";
     }
-    // Ctrl+H in the editor, until the dialog has the keys in its find box.
-    void openReplace() {
-        display::keyChord(QStringLiteral("ctrl+h"));
+    // Ctrl+H (or Ctrl+F) in the editor, until the dialog has the keys in its find box.
+    void openReplace(const QString& chord = QStringLiteral("ctrl+h")) {
+        display::keyChord(chord);
         ASSERT_TRUE(display::waitFor([] { return dialog() && dialog()->isActiveWindow() && focusIn(dialog()->cboFind); }))
             << "active " << (dialog() && dialog()->isActiveWindow()) << " focus " << focusName();
     }
+    static bool selects(long start, long end) {
+        SciView* view = gActiveDoc->Sci;
+        return display::waitFor([=] {
+            return view->send(QsciScintillaBase::SCI_GETSELECTIONSTART) == start &&
+                   view->send(QsciScintillaBase::SCI_GETSELECTIONEND) == end;
+        });
+    }
+    static std::string selection() {
+        SciView* view = gActiveDoc->Sci;
+        return std::to_string(view->send(QsciScintillaBase::SCI_GETSELECTIONSTART)) + "-" +
+               std::to_string(view->send(QsciScintillaBase::SCI_GETSELECTIONEND));
+    }
+    // Clicks into the box and types the text over what it holds.
+    static void typeInto(QComboBox* box, const QString& text) {
+        ASSERT_TRUE(display::click(*box->lineEdit()));
+        display::keyChord(QStringLiteral("ctrl+a"));
+        display::typeText(text);
+        ASSERT_TRUE(display::waitFor([box, text] { return box->currentText() == text; })) << box->currentText().toStdString();
+    }
 };
 
+}
+
+// A recent text that differs only in case never takes the place of what the
+// user typed: it is what is searched, put in and remembered.
+TEST_F(FindDialogDisplay, TypedTextsKeepTheirCaseBesideRecentTextsOfAnother) {
+    openDocument(QStringLiteral("case.bb"), "Print 1\r\n; print lower\r\n");
+    gMRUFind.Add(QStringLiteral("Print"));
+    gMRUFind.Save();
+    gMRUReplace.Add(QStringLiteral("Print"));
+    gMRUReplace.Save();
+    clickIntoWordAt(0);
+    openReplace();
+    if (HasFatalFailure())
+        return;
+    FrmFind& find = *dialog();
+    ASSERT_TRUE(display::click(*find.chkMatchCase));
+    ASSERT_TRUE(display::waitFor([&find] { return find.chkMatchCase->isChecked(); }));
+
+    typeInto(find.cboFind, QStringLiteral("print"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(display::click(*find.cmdFind));
+    EXPECT_TRUE(selects(11, 16)) << selection();
+    EXPECT_EQ(find.cboFind->currentText(), QStringLiteral("print"));
+    EXPECT_EQ(gMRUFind.IndexItem(1), QStringLiteral("print"));
+    shot(QStringLiteral("found"));
+
+    typeInto(find.cboFind, QStringLiteral("lower"));
+    typeInto(find.cboReplace, QStringLiteral("print"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(display::click(*find.cmdFind));
+    ASSERT_TRUE(selects(17, 22)) << selection();
+    ASSERT_TRUE(display::click(*find.cmdReplace));
+    EXPECT_TRUE(display::waitFor([this] { return editorText() == "Print 1\r\n; print print\r\n"; })) << editorText().toStdString();
+    EXPECT_EQ(find.cboReplace->currentText(), QStringLiteral("print"));
+    EXPECT_EQ(gMRUReplace.IndexItem(1), QStringLiteral("print"));
+    shot(QStringLiteral("replaced"));
+}
+
+// Closing with "Close" leaves "&Find" the default: Enter in the find box
+// finds each time the dialog comes back.
+TEST_F(FindDialogDisplay, AfterCloseEnterInTheFindBoxFinds) {
+    openDocument(QStringLiteral("close.bb"), "Print 1\r\n; print lower\r\n");
+    for (int round = 1; round <= 3; ++round) {
+        clickIntoWordAt(0);
+        openReplace(QStringLiteral("ctrl+f"));
+        if (HasFatalFailure())
+            return;
+        FrmFind& find = *dialog();
+        display::typeText(QStringLiteral("lower"));
+        ASSERT_TRUE(display::waitFor([&find] { return find.cboFind->currentText() == QLatin1String("lower"); }))
+            << find.cboFind->currentText().toStdString();
+        display::keyChord(QStringLiteral("Return"));
+        EXPECT_TRUE(selects(17, 22)) << "round " << round << ": " << selection();
+        EXPECT_TRUE(find.isVisible()) << "round " << round;
+        EXPECT_EQ(gMRUFind.IndexItem(1), QStringLiteral("lower")) << "round " << round;
+        if (round == 2)
+            shot(QStringLiteral("found"));
+        ASSERT_TRUE(display::click(*find.cmdCancel));
+        ASSERT_TRUE(display::waitFor([&find] { return !find.isVisible(); }));
+    }
 }
 
 TEST_F(FindDialogDisplay, ATypedFindTextTabAndATypedReplacementReplaceEveryMatchWithIt) {

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -206,6 +207,17 @@ TEST_F(FrmColorsTest, ApplyFontToAllSetsEverySlotButRefusesABadSize) {
     EXPECT_EQ(gColorStyle.ForeColor[5], BuiltInColorStyle().ForeColor[5]);
     clickLabel(form, 5);
     EXPECT_EQ(fonts->currentText(), "No Such Face") << "a face the system lacks still shows";
+
+    // A size typed into the focused box is taken as typed, not completed to a listed one.
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
+    auto* size = widget<QComboBox>(form, QStringLiteral("cboSize"));
+    size->setFocus();
+    size->clearEditText();
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("1"));
+    emit size->lineEdit()->editingFinished();
+    EXPECT_EQ(gColorStyle.FontSize[5], 1);
 }
 
 TEST_F(FrmColorsTest, NewStylesCopyTheEditedOneAndRefuseTakenOrUnsafeNames) {

@@ -172,6 +172,9 @@ QWidget* BarWidgets::comboWidget(Command& command, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(command.key());
     combo->setEditable(command.editable());
+    // Typed text stands as typed: no completer puts an entry's letter case over it.
+    if (combo->isEditable())
+        combo->setCompleter(nullptr);
     // Enter confirms typed text (ComboTextEntered); only a chosen item is a click.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(command.editable() ? 24 : 12);

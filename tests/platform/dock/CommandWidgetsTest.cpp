@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTest>
 
 using namespace dock;
 
@@ -101,6 +102,14 @@ TEST_F(CommandWidgets, CombosShowTheirCommandAndReportChoicesAndTyping) {
     // Confirming typed text is no choice of an item.
     EXPECT_FALSE(events.seen.contains(QStringLiteral("click cboCommandLine=-debug")));
     EXPECT_EQ(layer->command(QStringLiteral("cboCommandLine")).text(), QStringLiteral("-debug"));
+
+    // Typed text stays as typed beside an entry that differs only in case.
+    layer->command(QStringLiteral("cboCommandLine")).addItem(QStringLiteral("-Level 2"), QStringLiteral("-Level 2"));
+    commandLine->clearEditText();
+    QTest::keyClicks(commandLine->lineEdit(), QStringLiteral("-level 2"));
+    QTest::keyClick(commandLine->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(events.seen.last(), QStringLiteral("entered -level 2"));
+    EXPECT_EQ(commandLine->currentText(), QStringLiteral("-level 2"));
 }
 
 TEST_F(CommandWidgets, ShortcutsAskTheHostFirst) {
