@@ -18,6 +18,11 @@ double stepMs(const RoundTimes& times, size_t step) {
     return step < times.size() ? times[step] : 0;
 }
 
+// 0 when either time is missing.
+double ratioOf(double ms, double baseMs) {
+    return ms > 0 && baseMs > 0 ? ms / baseMs : 0;
+}
+
 }
 
 CpuTimer::CpuTimer() : startedMs(processCpuMs()) {}
@@ -44,19 +49,27 @@ double GrowthRounds::medianMs(size_t size, size_t step) const {
 
 double GrowthRounds::growth(size_t smaller, size_t larger, size_t step) const {
     std::vector<double> ratios;
-    for (const std::vector<RoundTimes>& times : rounds) {
-        const double small = stepMs(times[smaller], step);
-        const double large = stepMs(times[larger], step);
-        if (small > 0 && large > 0)
-            ratios.push_back(large / small);
-    }
+    for (const std::vector<RoundTimes>& times : rounds)
+        if (const double ratio = ratioOf(stepMs(times[larger], step), stepMs(times[smaller], step)); ratio > 0)
+            ratios.push_back(ratio);
+    return median(ratios);
+}
+
+double GrowthRounds::ratio(size_t size, size_t step, size_t base) const {
+    std::vector<double> ratios;
+    for (const std::vector<RoundTimes>& times : rounds)
+        if (const double ratio = ratioOf(stepMs(times[size], step), stepMs(times[size], base)); ratio > 0)
+            ratios.push_back(ratio);
     return median(ratios);
 }
 
 void PrintGrowthGoal(const char* what, double growth, double workGrowth) {
-    const double goal = workGrowth * kGrowthAllowance;
-    if (growth <= 0)
+    PrintRatioGoal(what, growth, workGrowth * kGrowthAllowance);
+}
+
+void PrintRatioGoal(const char* what, double ratio, double goal) {
+    if (ratio <= 0)
         std::printf("%s   not measured\n", what);
     else
-        std::printf("%s   x%.2f   goal <= %.2f: %s\n", what, growth, goal, growth <= goal ? "met" : "NOT met");
+        std::printf("%s   x%.2f   goal <= %.2f: %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT met");
 }

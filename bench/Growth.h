@@ -3,13 +3,14 @@
 #include <functional>
 #include <vector>
 
-// How the bench judges a goal on growth: what a step costs at a larger size
-// over what it costs at a smaller one. The clock is the CPU time of the
-// process, which other programs on a loaded machine do not take, as they take
-// wall time. Every round times each size in turn, and the growth is the
-// median of the rounds' own ratios: a stretch of heavy load that slows one
-// round moves that round's ratio alone, and the median passes it by. A miss
-// is then a cost the user meets.
+// How the bench judges a goal: what a step costs at a larger size over what
+// it costs at a smaller one, or what one step costs over another at the same
+// size. The clock is the CPU time of the process, which other programs on a
+// loaded machine do not take, as they take wall time. Every round times each
+// size in turn, and the goal is judged on the median of the rounds' own
+// ratios: a stretch of heavy load that slows one round moves that round's
+// ratio alone, and the median passes it by. A miss is then a cost the user
+// meets.
 
 // Milliseconds of CPU time since it was made.
 class CpuTimer {
@@ -32,6 +33,8 @@ public:
     // The median over the rounds of the step's time at the larger size over
     // its time at the smaller; 0 when no round timed both.
     double growth(size_t smaller, size_t larger, size_t step = 0) const;
+    // The median over the rounds of one step's time over another's at the size.
+    double ratio(size_t size, size_t step, size_t base) const;
 
 private:
     std::vector<std::vector<RoundTimes>> rounds;  // [round][size][step]
@@ -48,3 +51,5 @@ constexpr double kGrowthAllowance = 1.4;
 // One line: what grew, by how much, and the goal beside it, the growth of
 // the work times the allowance; a growth of 0 is one that could not be measured.
 void PrintGrowthGoal(const char* what, double growth, double workGrowth);
+// One line: what the ratio compares, the ratio and the goal beside it.
+void PrintRatioGoal(const char* what, double ratio, double goal);

@@ -3,11 +3,13 @@
 // then how long the re-parse of single declaration lines takes at the top
 // and at the bottom of the file, and what a screen of lines costs to colour
 // there; last, what Replace All, its Undo and Mark All cost per match.
-// Opening the file (OpenFile) is timed beside the lexer too, and typing
-// beside the bare component with its lexer. --ranges times the unparses of
-// many lines on generated programs of three sizes; --long-line the showing
-// of a file of one line of 1 MB and of 10 MB; --declarations Replace All
-// over declaration lines of three sizes.
+// Opening the file (OpenFile) is timed beside the bare component showing it
+// with the lexer, and typing at both ends of the file and into a long line.
+// Every goal on time is judged on CPU time, as the median of the ratios of
+// rounds (Growth.h). --ranges times the unparses of many lines on generated
+// programs of three sizes; --long-line the showing of a file of one line of
+// 1 MB and of 10 MB; --declarations Replace All over declaration lines of
+// three sizes.
 //
 //   korvo-bench FILE.bb --lng KEYWORDS [--rounds N]
 //   korvo-bench --generate LINES [--out FILE.bb] --lng KEYWORDS [--rounds N]
@@ -25,7 +27,7 @@
 #include "ScreenColouring.h"
 #include "Typing.h"
 #include "BuiltInLexer.h"
-#include "Median.h"
+#include "Growth.h"
 #include "RangeUnparse.h"
 #include "../tools/support/HeadlessKorvo.h"
 #include "OpenedDocument.h"
@@ -36,7 +38,6 @@
 #include "platform/scintilla/SciDirectCalls.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -48,17 +49,16 @@ namespace {
 
 using S = QsciScintillaBase;
 
+// A miss of the first two means that a keyword refresh recolours a file
+// visibly later than the component's own lexer would colour it; of the
+// third, that a file opens visibly later than an editor on the same
+// component would show it coloured by that lexer.
+constexpr double kParseGoal = 1.6;      // ParseFile / the lexer
+constexpr double kColouringGoal = 1.6;  // ColorFileLight / the lexer
+constexpr double kOpenGoal = 1.6;       // OpenFile / the bare component showing the file
 
-// A miss of the first two means that a file opens, or a keyword refresh
-// recolours it, visibly later than the component's own lexer would colour
-// it; of the third, that opening a file costs more than parsing it again.
-constexpr double kParseGoal = 1.6;       // ParseFile / the lexer, at every size
-constexpr double kColouringGoal = 1.6;   // ColorFileLight / the lexer
-constexpr double kFirstParseGoal = 1.3;  // the first parse / the warm parse
-
-const char* met(bool ok) {
-    return ok ? "met" : "NOT met";
-}
+// What one round times, in this order, in milliseconds of CPU.
+enum Step { kOpen, kBareShow, kColouring, kParse, kLexer };
 
 // Korvo's colouring of every line of a parsed document, as the HTML export
 // runs it: every byte gets its style, as the lexer gives every byte its own.
@@ -66,10 +66,9 @@ double colourFileMs(const QString& path) {
     OpenedDocument doc = OpenSourceFile(path);
     if (!doc)
         return 0;
-    QElapsedTimer timer;
-    timer.start();
+    const CpuTimer timer;
     ColorFileLight();
-    return timer.nsecsElapsed() / 1e6;
+    return timer.ms();
 }
 
 // The warm parse: the document was parsed and unparsed before.
@@ -78,42 +77,52 @@ double parseFileMs(const QString& path) {
     if (!doc)
         return 0;
     UnParseFile();
-    QElapsedTimer timer;
-    timer.start();
+    const CpuTimer timer;
     ParseFile();
-    return timer.nsecsElapsed() / 1e6;
+    return timer.ms();
 }
 
 // Opening the file as Korvo does: the file read into a fresh view, its
 // first parse, its parameter block. The window's closing is not counted.
 double openFileMs(const QString& path) {
-    QElapsedTimer timer;
-    timer.start();
+    const CpuTimer timer;
     OpenedDocument doc = OpenSourceFile(path);
-    return doc ? timer.nsecsElapsed() / 1e6 : 0;
+    return doc ? timer.ms() : 0;
 }
 
-// What any editor on the component takes to show a file: the file read, a
-// fresh view, and the text loaded into it.
-double loadFileMs(const QString& path) {
-    QElapsedTimer timer;
-    timer.start();
+// What an editor on the component with its own lexer takes to show a file:
+// the file read, a fresh view, the text loaded into it and coloured.
+double bareShowMs(const QString& path, const QByteArray& keywords) {
+    const CpuTimer timer;
     QByteArray text;
     if (!platform::readFileBytes(path, text))
         return 0;
     SciView view;
-    SciLoadText(SciHandle(&view), text);
-    return timer.nsecsElapsed() / 1e6;
+    const SciHandle handle(&view);
+    SciLoadText(handle, text);
+    UseBuiltInLexer(view, keywords);
+    SciDirect(handle, S::SCI_COLOURISE, 0, -1);
+    return timer.ms();
 }
 
 double builtInLexerMs(SciView& view, const QByteArray& text, const QByteArray& keywords) {
     const SciHandle handle(&view);
     SciLoadText(handle, text);
     UseBuiltInLexer(view, keywords);
-    QElapsedTimer timer;
-    timer.start();
+    const CpuTimer timer;
     SciDirect(handle, S::SCI_COLOURISE, 0, -1);
-    return timer.nsecsElapsed() / 1e6;
+    return timer.ms();
+}
+
+// One line: the step's time, the base's, and the median of their ratios against the goal.
+void printAgainst(const GrowthRounds& rounds, const char* step, Step which, const char* base, Step baseStep, double goal) {
+    const QByteArray what = QStringLiteral("%1 %2 ms, %3 %4 ms of CPU")
+                                .arg(QLatin1String(step))
+                                .arg(rounds.medianMs(0, which), 0, 'f', 2)
+                                .arg(QLatin1String(base))
+                                .arg(rounds.medianMs(0, baseStep), 0, 'f', 2)
+                                .toUtf8();
+    PrintRatioGoal(what.constData(), rounds.ratio(0, which, baseStep), goal);
 }
 
 // Settings and prompts of a scratch program folder, not the user's.
@@ -189,7 +198,7 @@ int main(int argc, char* argv[]) {
     const QString generate = option(QStringLiteral("--generate"));
     QString path = option(QStringLiteral("--out"));
     const QString roundsOption = option(QStringLiteral("--rounds"));
-    const int rounds = roundsOption.isEmpty() ? 5 : std::max(roundsOption.toInt(), 1);
+    const int rounds = roundsOption.isEmpty() ? 21 : std::max(roundsOption.toInt(), 1);
     if (listing.isEmpty() || (generate.isEmpty() == args.isEmpty()))
         return usage();
 
@@ -217,36 +226,21 @@ int main(int argc, char* argv[]) {
                        generateProgram(int(text.count('\n')) + 1));
     SciView lexerView;
     const QByteArray keywords = LexerKeywords(listing);
-    std::vector<double> parses;
-    std::vector<double> lexers;
-    std::vector<double> opens;
-    std::vector<double> loads;
-    std::vector<double> colourings;
-    for (int round = 0; round < rounds; ++round) {
-        opens.push_back(openFileMs(path));
-        colourings.push_back(colourFileMs(path));
-        loads.push_back(loadFileMs(path));
-        parses.push_back(parseFileMs(path));
-        lexers.push_back(builtInLexerMs(lexerView, text, keywords));
-    }
-    const double parse = median(parses);
-    const double lexer = median(lexers);
-    const double open = median(opens);
-    const double load = median(loads);
-    const double colouring = median(colourings);
-    const double firstParse = open - load;
+    const GrowthRounds measured({0}, rounds, [&](int) {
+        RoundTimes times(kLexer + 1);
+        times[kOpen] = openFileMs(path);
+        times[kBareShow] = bareShowMs(path, keywords);
+        times[kColouring] = colourFileMs(path);
+        times[kParse] = parseFileMs(path);
+        times[kLexer] = builtInLexerMs(lexerView, text, keywords);
+        return times;
+    });
     const long lines = SciDirect(SciHandle(&lexerView), S::SCI_GETLINECOUNT);
     std::printf("file              %s\n", path.toUtf8().constData());
-    std::printf("lines             %ld   (medians of %d rounds)\n", lines, rounds);
-    std::printf("ParseFile         %.2f ms\n", parse);
-    std::printf("blitzbasic lexer  %.2f ms\n", lexer);
-    std::printf("ratio             %.2f   goal <= %.1f: %s\n", parse / lexer, kParseGoal, met(parse / lexer <= kParseGoal));
-    std::printf("ColorFileLight    %.2f ms   x%.2f the lexer   goal <= %.1f: %s\n", colouring, colouring / lexer,
-                kColouringGoal, met(colouring / lexer <= kColouringGoal));
-    std::printf("OpenFile          %.2f ms   (the file read into a fresh view of the component %.2f ms)\n", open, load);
-    std::printf("first parse       %.2f ms   (OpenFile less the load)   x%.2f the warm parse   x%.2f the lexer"
-                "   goal <= %.1f the warm parse: %s\n",
-                firstParse, firstParse / parse, firstParse / lexer, kFirstParseGoal, met(firstParse / parse <= kFirstParseGoal));
+    std::printf("lines             %ld   (medians of %d rounds, each ratio the median of the rounds' own)\n", lines, rounds);
+    printAgainst(measured, "ParseFile", kParse, "the blitzbasic lexer", kLexer, kParseGoal);
+    printAgainst(measured, "ColorFileLight", kColouring, "the blitzbasic lexer", kLexer, kColouringGoal);
+    printAgainst(measured, "OpenFile", kOpen, "the bare component showing it with the lexer", kBareShow, kOpenGoal);
     PrintLineReparseTimes(path, text);
     PrintScreenColouringTimes(path);
     PrintTypingTimes(path, text, keywords);

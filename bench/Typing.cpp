@@ -1,13 +1,11 @@
 #include "Typing.h"
 
 #include "BuiltInLexer.h"
-#include "Median.h"
+#include "Growth.h"
 #include "OpenedDocument.h"
 #include "ShownView.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "platform/scintilla/SciView.h"
-
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -19,19 +17,16 @@ using S = QsciScintillaBase;
 
 constexpr int kCharacters = 200;
 constexpr int kLongLine = 600;
-// Korvo's keystroke beside the bare component's: the bare view here costs
-// less than the peer editor on the same component, so these are bounds, not
-// its figures. A miss means that a key typed in Korvo shows later than in the
-// peer editor, which a fast typist feels.
-constexpr double kEndKeyGoal = 0.9;
-constexpr double kLongLineGoal = 1.0;
 constexpr int kRounds = 5;
 const char* const kTyped = "score = score + lives * 2 : ";
 
-// Milliseconds per keystroke, its paint included, over one round of typing
-// that many characters and an Enter on an empty line at the start or at the
-// end of the document.
-double keystrokeMs(SciView& view, bool atStart, int characters = kCharacters) {
+// Where a round types, in this order.
+enum Place { kAtStart, kAtEnd, kIntoLongLine };
+
+// Milliseconds of CPU per keystroke, its paint included, over one round of
+// typing that many characters and an Enter on an empty line at the start or
+// at the end of the document.
+double keystrokeMs(SciView& view, bool atStart, int characters) {
     const SciHandle handle(&view);
     const long at = atStart ? 0 : SciDirect(handle, S::SCI_GETLENGTH);
     SciDirect(handle, S::SCI_INSERTTEXT, static_cast<uptr_t>(at), reinterpret_cast<sptr_t>("\r\n"));
@@ -41,37 +36,24 @@ double keystrokeMs(SciView& view, bool atStart, int characters = kCharacters) {
     if (SciDirect(handle, S::SCI_GETLEXER) != 0)
         SciDirect(handle, S::SCI_COLOURISE, 0, -1);
     view.viewport()->repaint();
-    QElapsedTimer timer;
-    timer.start();
+    const CpuTimer timer;
     for (int i = 0; i < characters; ++i) {
         const char c = kTyped[i % int(std::strlen(kTyped))];
         SendKeyAndPaint(view, KeyOf(c), QString(QLatin1Char(c)));
     }
     SendKeyAndPaint(view, Qt::Key_Return, QStringLiteral("\r"));
-    return timer.nsecsElapsed() / 1e6 / (characters + 1);
+    return timer.ms() / (characters + 1);
 }
 
-struct KeyTimes {
-    double start = 0;
-    double end = 0;
-    double longLine = 0;  // a key into one line of kLongLine characters, at the end
-};
-
-KeyTimes typeAtBothEnds(SciView& view, bool longLine) {
-    std::vector<double> start;
-    std::vector<double> end;
-    std::vector<double> along;
-    for (int round = 0; round < kRounds; ++round) {
-        start.push_back(keystrokeMs(view, true));
-        end.push_back(keystrokeMs(view, false));
-        if (longLine)
-            along.push_back(keystrokeMs(view, false, kLongLine));
-    }
-    return {median(start), median(end), median(along)};
-}
-
-const char* met(bool ok) {
-    return ok ? "met" : "NOT met";
+// Each round types at the start, at the end and, when asked, into a long
+// line at the end.
+GrowthRounds typeInRounds(SciView& view, bool longLine) {
+    std::vector<int> places = {kAtStart, kAtEnd};
+    if (longLine)
+        places.push_back(kIntoLongLine);
+    return GrowthRounds(places, kRounds, [&view](int place) {
+        return RoundTimes{keystrokeMs(view, place == kAtStart, place == kIntoLongLine ? kLongLine : kCharacters)};
+    });
 }
 
 }
@@ -82,30 +64,36 @@ void PrintTypingTimes(const QString& path, const QByteArray& text, const QByteAr
         return;
     const long lines = SciDirect(doc->SciEdi_WndData, S::SCI_GETLINECOUNT);
     const bool longLine = !lexerKeywords.isEmpty();
-    const KeyTimes korvo = typeAtBothEnds(*doc->Sci, longLine);
+    const GrowthRounds korvo = typeInRounds(*doc->Sci, longLine);
     doc->hide();
-    std::printf("typing, %ld lines, at the start  %.3f ms a key\n", lines, korvo.start);
-    std::printf("typing, %ld lines, at the end    %.3f ms a key   end/start %.2f\n", lines, korvo.end,
-                korvo.end / korvo.start);
-    if (lexerKeywords.isEmpty())
+    std::printf("typing, %ld lines, at the start  %.3f ms of CPU a key\n", lines, korvo.medianMs(kAtStart));
+    // A miss means that typing slows down as the caret goes down a long file.
+    const QByteArray end = QStringLiteral("typing, %1 lines, at the end    %2 ms of CPU a key, end / start")
+                               .arg(lines)
+                               .arg(korvo.medianMs(kAtEnd), 0, 'f', 3)
+                               .toUtf8();
+    PrintGrowthGoal(end.constData(), korvo.growth(kAtStart, kAtEnd), 1);
+    if (!longLine)
         return;
+    // A miss means that a key typed into a long line (a data table, a long
+    // string) costs more than the line's length asks: the line is three times
+    // the one typed at the end.
+    const QByteArray along = QStringLiteral("typing into a %1-character line   %2 ms of CPU a key, / a %3-character line")
+                                 .arg(kLongLine)
+                                 .arg(korvo.medianMs(kIntoLongLine), 0, 'f', 3)
+                                 .arg(kCharacters)
+                                 .toUtf8();
+    PrintGrowthGoal(along.constData(), korvo.growth(kAtEnd, kIntoLongLine), double(kLongLine) / kCharacters);
+
+    // The bare component colouring itself with its own lexer, for reference:
+    // it costs less than the peer editor on the same component.
     SciView bare;
     SciLoadText(SciHandle(&bare), text);
     UseBuiltInLexer(bare, lexerKeywords);
     if (!ShowForTyping(bare))
         return;
-    const KeyTimes floor = typeAtBothEnds(bare, longLine);
+    const GrowthRounds floor = typeInRounds(bare, longLine);
     bare.hide();
-    std::printf("bare component with its lexer, at the start  %.3f ms a key   Korvo/bare %.2f\n", floor.start,
-                korvo.start / floor.start);
-    std::printf("bare component with its lexer, at the end    %.3f ms a key   Korvo/bare %.2f\n", floor.end,
-                korvo.end / floor.end);
-    // The bare view's own key at the end costs more than at its start, which
-    // would flatter Korvo's key at the end.
-    const double endFloor = korvo.end / floor.start;
-    std::printf("key at the end, Korvo / the bare view's key at the start   %.2f   goal <= %.1f: %s\n", endFloor,
-                kEndKeyGoal, met(endFloor <= kEndKeyGoal));
-    const double along = korvo.longLine / floor.longLine;
-    std::printf("key into a %d-character line, Korvo %.3f ms, bare %.3f ms   Korvo/bare %.2f   goal <= %.1f: %s\n",
-                kLongLine, korvo.longLine, floor.longLine, along, kLongLineGoal, met(along <= kLongLineGoal));
+    std::printf("bare component with its lexer, ms of CPU a key: at the start %.3f, at the end %.3f, into the long line %.3f\n",
+                floor.medianMs(kAtStart), floor.medianMs(kAtEnd), floor.medianMs(kIntoLongLine));
 }

@@ -61,6 +61,6 @@ TEST_F(ShellDumpTest, RefreshesAKeywordFileInTheProgramFolder) {
     environment.insert(QStringLiteral("KORVO_HOME"), home.path());
     QDir(home.path()).mkpath(QStringLiteral("conf"));
     const QString output = dump({"--refresh", "Stand-in", installation.path()}, environment);
-    EXPECT_TRUE(output.startsWith(home.path() + QStringLiteral("/conf/Stand-in.lng ")));
+    EXPECT_TRUE(output.startsWith(QStringLiteral("conf/Stand-in.lng "))) << output.toStdString();
     EXPECT_TRUE(output.endsWith(QStringLiteral("\nKeywordsLoaded=1\n")));
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST_F(StyleDumpTest, AFreshBuildShipsTheDefaultStyleAndAMissingCurrentStyleFall
     platform::SaveSetting(QStringLiteral("OptionsEdit"), QStringLiteral("SciStyleName"), QStringLiteral("Gone"));
     const DumpRun load = korvoDump({"--load-style", "Gone"});
     EXPECT_EQ(load.exitCode, 0);
-    EXPECT_TRUE(load.err.contains("Specified Style Not Found:\r\n" + homeFile("Styles/Gone.style") + "\r\nPress Ok to load the Default Style..."))
+    // The message names the style in korvo-dump's copy of the program folder.
+    EXPECT_TRUE(load.err.contains(QRegularExpression("Specified Style Not Found:\r\n/.*/Styles/Gone\\.style\r\nPress Ok to load the Default Style\\.\\.\\.")))
         << load.err.toStdString();
     EXPECT_TRUE(load.out.startsWith("result:Default\nSciStyleName:Default\nversion 1\ndescription Korvo's light style")) << load.out.toStdString();
 }

@@ -79,7 +79,7 @@ int DumpCodeExplorer(QStringList args) {
             return kWrongArguments;
 
     HeadlessMainWindow window;
-    if (!window.start(keywords, "--explorer"))
+    if (!window.start(keywords))
         return 1;
     if (unsorted)
         gUnsortedFunctions = 1;

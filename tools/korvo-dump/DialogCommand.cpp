@@ -1,7 +1,6 @@
 #include "DialogDriver.h"
 #include "DumpCommand.h"
 #include "../support/HeadlessKorvo.h"
-#include "../support/ProgramHome.h"
 
 #include "build/CompilerList.h"
 #include "foundation/controls/SpinText.h"
@@ -284,9 +283,6 @@ int dumpDialog(const QStringList& args) {
     const auto found = dialogs().find(args.first().toStdString());
     if (found == dialogs().end())
         return kWrongArguments;
-    RunFolders folders;
-    if (!folders.prepare())
-        return 1;
     StartHeadlessKorvo();
     if (QFileInfo::exists(CompilerListPath()))
         LoadCompilers();

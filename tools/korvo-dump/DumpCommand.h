@@ -5,7 +5,8 @@
 #include <functional>
 
 // korvo-dump prints what Korvo's own code makes of its input, one item a
-// line, on a copy of the user's settings (support/ProgramHome.h). Each
+// line, on copies of the user's settings, program folder and data folder
+// (support/PrivateUserState.h). Each
 // option lives in a file of its own and registers itself here.
 // A handler returns the exit code, or kWrongArguments for arguments it
 // cannot take: the usage is printed then.

@@ -2,7 +2,6 @@
 #include "DumpDocument.h"
 #include "../support/BuiltInKeywords.h"
 #include "../support/HeadlessKorvo.h"
-#include "../support/ProgramHome.h"
 
 #include "aids/FindCommands.h"
 #include "aids/FindDialog.h"
@@ -198,9 +197,6 @@ int dumpFind(const QStringList& arguments) {
     if (files.isEmpty())
         return kWrongArguments;
 
-    RunFolders folders;
-    if (!folders.prepare())
-        return 1;
     StartHeadlessKorvo();
     printBoxes(choices.wrap);
     GetOptions();

@@ -10,13 +10,7 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
-bool HeadlessMainWindow::start(const QString& keywords, const char* mode) {
-    if (!folders_.prepare()) {
-        std::fprintf(stderr, "korvo-dump %s: cannot prepare a program folder\n", mode);
-        return false;
-    }
+bool HeadlessMainWindow::start(const QString& keywords) {
     StartHeadlessKorvo();
     {
         frmSplash splash;

@@ -1,6 +1,5 @@
 #include "DumpCommand.h"
 #include "../support/HeadlessKorvo.h"
-#include "../support/ProgramHome.h"
 
 #include "aids/FrmInsertColor.h"
 #include "aids/FrmScancode.h"
@@ -91,9 +90,6 @@ int dumpScancode(QStringList args) {
 int dumpInserted(const QStringList& args) {
     if (args.isEmpty())
         return kWrongArguments;
-    RunFolders folders;
-    if (!folders.prepare())
-        return 1;
     StartHeadlessKorvo();
     const QString kind = args[0];
     if (kind == QLatin1String("colour"))

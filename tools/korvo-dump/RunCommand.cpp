@@ -74,7 +74,7 @@ int dumpRun(const QStringList& arguments) {
     if (args.isEmpty() || missing)
         return kWrongArguments;
     HeadlessMainWindow window;
-    if (!window.start(keywords, "--run"))
+    if (!window.start(keywords))
         return 1;
     frmMain& main = window.main();
     OpenFilesFromCommand(JoinCommandLine({args.takeFirst()}));

@@ -1,7 +1,6 @@
 #include "DumpCommand.h"
 #include "DumpDocument.h"
 #include "../support/HeadlessKorvo.h"
-#include "../support/ProgramHome.h"
 
 #include "aids/SnippetFiles.h"
 #include "aids/frmSnipEdit.h"
@@ -102,9 +101,6 @@ int dumpSnippets(const QStringList& args) {
     SnippetsOptions options;
     if (!readOptions(args, options))
         return kWrongArguments;
-    RunFolders folders;
-    if (!folders.prepare())
-        return 1;
     DumpDocument document;
     if (!options.open.isEmpty() && !document.open(options.open, QString()))
         return 1;

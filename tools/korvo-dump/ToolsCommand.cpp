@@ -2,6 +2,7 @@
 #include "../support/HeadlessKorvo.h"
 
 #include "build/ExternalTools.h"
+#include "build/ExternalToolsFile.h"
 #include "build/RunExternalTool.h"
 #include "../support/OpenedDocument.h"
 #include "platform/AnsiText.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-// Prints the tools of conf/ExTools.dat in KORVO_HOME, then saves them back.
+// Prints the tools of conf/ExTools.dat in KORVO_HOME, then saves them back
+// and prints the bytes the file holds afterwards.
 int dumpTools(const QStringList& args) {
     if (!args.isEmpty())
         return kWrongArguments;
@@ -22,6 +24,10 @@ int dumpTools(const QStringList& args) {
         printLine(QStringLiteral("tool:%1|%2|%3|%4")
                       .arg(tool->Caption, tool->Path, tool->Parameters, QString::number(tool->AskForConfirmation)));
     SaveExternalTools();
+    QByteArray saved;
+    printLine(QStringLiteral("saved:") + (platform::readFileBytes(ExternalToolsFilePath(), saved)
+                                              ? shownLineEnds(QString::fromLatin1(saved))
+                                              : QStringLiteral(" (none)")));
     return 0;
 }
 

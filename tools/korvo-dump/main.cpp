@@ -1,5 +1,5 @@
 #include "DumpCommand.h"
-#include "../support/ProgramHome.h"
+#include "../support/PrivateUserState.h"
 
 #include <QApplication>
 
@@ -52,9 +52,9 @@ int main(int argc, char* argv[]) {
     const auto found = commands().find(args.takeFirst().toStdString());
     if (found == commands().end())
         return usage();
-    PrivateSettings settings;
-    if (!settings.prepare()) {
-        std::fprintf(stderr, "korvo-dump: cannot copy the settings\n");
+    PrivateUserState userState;
+    if (!userState.prepare()) {
+        std::fprintf(stderr, "korvo-dump: cannot copy the user's settings, program folder and data folder\n");
         return 1;
     }
     const int exitCode = found->second.handler(args);
