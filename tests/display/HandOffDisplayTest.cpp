@@ -9,6 +9,7 @@
 #include "platform/dock/DockLayer.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/frmMain.h"
+#include "support/StandIn.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,8 +22,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
-#include "support/StandIn.h"
 
 #include <csignal>
 #include <memory>
@@ -155,9 +154,9 @@ protected:
         if (fails) {
             expectBoxAnswered(QStringLiteral("Expecting identifier"), 1);
             EXPECT_TRUE(OutputWindow().text().contains(QStringLiteral("Compile Error In Line: 2, Column: 7"))) << which;
-        }
-        else
+        } else {
             EXPECT_TRUE(display::waitFor([] { return OutputWindow().text().contains(QStringLiteral("Assembling...")); })) << which;
+        }
         EXPECT_TRUE(display::waitFor([] { return !CompilingShown(); })) << which << ": the progress window stayed";
         for (const QString& file : opened)
             EXPECT_TRUE(opens(file)) << which << ": " << file.toStdString();
