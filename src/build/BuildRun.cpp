@@ -17,6 +17,8 @@ namespace {
 constexpr int kProgressStep = 21;
 constexpr int kLastErrorProgress = 77;
 
+int gRunningBuilds = 0;
+
 bool isStepEcho(const QString& line) {
     return line.left(9) == QStringLiteral("Compiling") || line.left(8) == QStringLiteral("Creating");
 }
@@ -33,6 +35,10 @@ BuildRun& BuildRun::of(frmDoc& doc) {
     return *new BuildRun(doc);
 }
 
+bool BuildRun::anyRunning() {
+    return gRunningBuilds > 0;
+}
+
 BuildRun::BuildRun(frmDoc& doc) : QObject(&doc), doc_(doc) {
     platform::StdShell* shell = doc.ShellClass.get();
     connect(shell, &platform::StdShell::ConsoleOutput, this, &BuildRun::ShellClass_ConsoleOutput);
@@ -41,10 +47,24 @@ BuildRun::BuildRun(frmDoc& doc) : QObject(&doc), doc_(doc) {
     connect(shell, &platform::StdShell::Error, this, &BuildRun::ShellClass_Error);
 }
 
+BuildRun::~BuildRun() {
+    // The document closed under its build, whose completion will never come.
+    if (running_)
+        CloseCompiling();
+    setRunning(false);
+}
+
 void BuildRun::begin(const QString& source, const QString& executable) {
     source_ = source;
     executable_ = executable;
     progress_ = 0;
+    setRunning(true);
+}
+
+void BuildRun::setRunning(bool running) {
+    if (running != running_)
+        gRunningBuilds += running ? 1 : -1;
+    running_ = running;
 }
 
 void BuildRun::ShellClass_ConsoleOutput(const QString& Output) {
@@ -87,6 +107,7 @@ void BuildRun::ShellClass_ProcessComplete(int exitCode) {
     }
     executable_.clear();
     OutputWindow().MoveToEnd();
+    setRunning(false);
 }
 
 void BuildRun::ShellClass_Error(int ErrorNumber, const QString& ErrorMessage) {
@@ -96,4 +117,6 @@ void BuildRun::ShellClass_Error(int ErrorNumber, const QString& ErrorMessage) {
     CloseCompiling();
     progress_ = 0;
     OutputWindow().AddText(ErrorMessage);
+    // A failed read or write leaves the compiler running to its completion.
+    setRunning(doc_.ShellClass->Running());
 }

@@ -13,6 +13,11 @@ class BuildRun : public QObject {
 public:
     // The document's handler, attached to its runner by the first call.
     static BuildRun& of(frmDoc& doc);
+    // Whether a build of any document is under way: from its start until
+    // its completion has been handled (its error box answered, the
+    // progress window closed).
+    static bool anyRunning();
+    ~BuildRun() override;
 
     // The next run compiles source; a non-empty executable is recorded
     // when that run makes it.
@@ -25,6 +30,7 @@ private:
     void ShellClass_ConsoleError(const QString& Output);
     void ShellClass_ProcessComplete(int exitCode);
     void ShellClass_Error(int ErrorNumber, const QString& ErrorMessage);
+    void setRunning(bool running);
 
     frmDoc& doc_;
     QString source_;
@@ -33,4 +39,5 @@ private:
     // error lines come only after its first step. The progress window
     // shows it and may be closed by the user meanwhile.
     int progress_ = 0;
+    bool running_ = false;
 };

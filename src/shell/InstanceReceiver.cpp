@@ -1,5 +1,6 @@
 #include "shell/InstanceReceiver.h"
 
+#include "build/BuildRun.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/frmMain.h"
 
@@ -14,9 +15,9 @@ InstanceReceiver::InstanceReceiver(frmMain& window) : QObject(&window), window_(
     RemoveStaleInstanceSockets();
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &InstanceReceiver::accept);
-    waitForBox_.setSingleShot(true);
-    waitForBox_.setInterval(100);
-    connect(&waitForBox_, &QTimer::timeout, this, &InstanceReceiver::openNext);
+    waitForQuiet_.setSingleShot(true);
+    waitForQuiet_.setInterval(100);
+    connect(&waitForQuiet_, &QTimer::timeout, this, &InstanceReceiver::openNext);
     claim();
 }
 
@@ -97,14 +98,17 @@ void InstanceReceiver::queue(const QString& message) {
 }
 
 // A message that comes while a modal box is open waits until it closes:
-// the files then open in the window the user comes back to. One message a
-// turn of the event loop, so that later senders are answered in between.
-// None opens into a window on its way out; a cancelled exit opens them.
+// the files then open in the window the user comes back to. So does one
+// that comes during a build, which dies with its document when an opening
+// closes that (a workspace does): its output, its error jump and the
+// closing of its progress window come first. One message a turn of the
+// event loop, so that later senders are answered in between. None opens
+// into a window on its way out; a cancelled exit opens them.
 void InstanceReceiver::openNext() {
     if (opening_ || pending_.isEmpty() || !server_.isListening())
         return;
-    if (QApplication::activeModalWidget()) {
-        waitForBox_.start();
+    if (QApplication::activeModalWidget() || BuildRun::anyRunning()) {
+        waitForQuiet_.start();
         return;
     }
     const QPointer<InstanceReceiver> alive(this);

@@ -11,8 +11,9 @@ class QLocalSocket;
 // The receiving side of the hand-off (InstanceHandOff.h): listens, claims
 // Instance/Handle, takes messages only from peers of this user and answers
 // each at once. A message is opened later, from the event loop and once no
-// modal box is up, by the main window's Text1_Change: nothing an opening
-// shows runs inside a socket's signal, so a socket's life never depends on it.
+// modal box is up and no build runs, by the main window's Text1_Change:
+// nothing an opening shows runs inside a socket's signal, so a socket's life
+// never depends on it.
 class InstanceReceiver : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +38,6 @@ private:
     frmMain& window_;
     QLocalServer server_;
     QStringList pending_;
-    QTimer waitForBox_;
+    QTimer waitForQuiet_;
     bool opening_ = false;
 };

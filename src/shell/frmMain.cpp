@@ -172,13 +172,13 @@ void frmMain::OpenBrowser() {
 }
 
 void frmMain::Text1_Change(const QString& text) {
-    if (text.isEmpty())
-        return;
+    // Every message is a second start asking for the window, also one
+    // whose files all named nothing and that so sends no text.
     if (isMinimized())
         setWindowState(gLastWindowState == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
     raise();
     activateWindow();
-    if (text != QLatin1String(kActivateMessage))
+    if (!text.isEmpty() && text != QLatin1String(kActivateMessage))
         OpenFilesFromCommand(text);
 }
 

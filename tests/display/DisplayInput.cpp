@@ -106,9 +106,17 @@ QString xdotool(const QStringList& arguments) {
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
+namespace {
+bool fixtureBroken = false;
+}
+
+void setFixtureBroken(bool broken) {
+    fixtureBroken = broken;
+}
+
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
     counter();
-    return QTest::qWaitFor(condition, timeoutMs);
+    return QTest::qWaitFor([&condition] { return fixtureBroken || condition(); }, timeoutMs) && !fixtureBroken;
 }
 
 QPoint screenPoint(const QWidget& widget, QPoint local) {

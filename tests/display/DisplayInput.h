@@ -17,6 +17,9 @@ namespace display {
 
 // Processes events until the condition holds or the timeout passes.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+// While a fixture is broken (it reported why) every wait ends at once,
+// false: its test fails in seconds instead of waiting out each limit.
+void setFixtureBroken(bool broken);
 
 // The global position of a point of the widget (its centre by default).
 QPoint screenPoint(const QWidget& widget, QPoint local = QPoint(-1, -1));

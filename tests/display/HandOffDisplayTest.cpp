@@ -1,18 +1,25 @@
 #include "display/DisplayInput.h"
 #include "display/KorvoProcess.h"
 #include "display/KorvoWindowFixture.h"
+#include "display/WindowManagerInput.h"
 
+#include "build/frmCompiling.h"
+#include "build/frmOutput.h"
 #include "platform/SettingsStore.h"
 #include "platform/dock/DockLayer.h"
 #include "shell/InstanceHandOff.h"
 #include "shell/frmMain.h"
+#include "support/StandIn.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -82,8 +89,8 @@ protected:
         watch_.stop();
     }
 
-    bool opens(const QString& path) const {
-        return display::waitFor([this, path] { return main && main->DS->documents().find(path) != nullptr; }, 30000);
+    bool opens(const QString& path, int timeoutMs = 30000) const {
+        return display::waitFor([this, path] { return main && main->DS->documents().find(path) != nullptr; }, timeoutMs);
     }
 
     // The workspace the user's earlier session left with the project and a file of its own open.
@@ -111,6 +118,57 @@ protected:
         HandOffDisplay::beforeStart();
         QFile::remove(homeFile(QStringLiteral("conf/Blitz.lng")));
     }
+};
+
+// The compiler is the stand-in, held after its banner until the test lets it go on.
+class HandOffDuringBuildDisplay : public HandOffDisplay {
+protected:
+    void beforeStart() override {
+        HandOffDisplay::beforeStart();
+        writeAll(homeFile(QStringLiteral("conf/compilers.dat")),
+                 "1\r\n1\r\n\"Blitz\"\r\n\"" + installation_.path().toUtf8() + "\"\r\n\"\"\r\n#FALSE#\r\n");
+        writeAll(work(QStringLiteral("fails.bb")), "Print 1\r\nx = 2 ;!error Expecting identifier\r\n");
+    }
+
+    // Builds the file with the menu's command and, while the compiler is
+    // held, hands the path over; the build's result and the path's files
+    // then come in that order.
+    void handOverDuring(const QString& command, const QString& built, const QString& path, const QStringList& opened) {
+        const std::string which = command.toStdString() + " of " + built.toStdString() + ", " + path.toStdString() + " handed over";
+        restart();
+        ASSERT_TRUE(main);
+        handOver(work(built), 0);
+        ASSERT_TRUE(opens(work(built))) << which;
+        QFile::remove(gate());
+        chooseFromMenuBar(QStringLiteral("Compile"), command);
+        ASSERT_TRUE(display::waitFor([] { return CompilingShown(); })) << which;
+        handOver(path, 0);
+        EXPECT_FALSE(opens(opened.first(), 2000)) << which << ": opened during the build";
+        EXPECT_TRUE(main->DS->documents().find(work(built))) << which << ": the built file was closed";
+        EXPECT_TRUE(CompilingShown()) << which;
+        shot(QStringLiteral("held"));
+        const bool fails = built == QLatin1String("fails.bb");
+        if (fails)
+            clickOkOfNextBox(1);
+        writeAll(gate(), "");
+        if (fails) {
+            expectBoxAnswered(QStringLiteral("Expecting identifier"), 1);
+            EXPECT_TRUE(OutputWindow().text().contains(QStringLiteral("Compile Error In Line: 2, Column: 7"))) << which;
+        } else {
+            EXPECT_TRUE(display::waitFor([] { return OutputWindow().text().contains(QStringLiteral("Assembling...")); })) << which;
+        }
+        EXPECT_TRUE(display::waitFor([] { return !CompilingShown(); })) << which << ": the progress window stayed";
+        for (const QString& file : opened)
+            EXPECT_TRUE(opens(file)) << which << ": " << file.toStdString();
+        EXPECT_FALSE(CompilingShown()) << which;
+        shot(QStringLiteral("opened"));
+    }
+
+    QString gate() const { return gateFolder_.filePath(QStringLiteral("go")); }
+
+    StandInInstallation installation_;
+    QTemporaryDir gateFolder_;
+    ScopedVariable hold_{"BLITZCC_HOLD", gate().toUtf8()};
 };
 
 }
@@ -161,6 +219,38 @@ TEST_F(HandOffDisplay, AProjectHandedOverWhileItsFileIsOpenAloneIsRefusedAndKorv
         // Korvo still takes hand-offs.
         handOver(work(QStringLiteral("notes.bb")), start);
         EXPECT_TRUE(opens(work(QStringLiteral("notes.bb")))) << "start " << start;
+    }
+}
+
+TEST_F(HandOffDuringBuildDisplay, WhatIsHandedOverDuringABuildOpensAfterTheBuildsResult) {
+    const QString workspace = earlierWorkspace();
+    const QStringList workspaceFiles{work(QStringLiteral("main.bb")), work(QStringLiteral("notes.bb"))};
+    const QStringList file{work(QStringLiteral("game.bb"))};
+    for (const char* command : {"Check For Errors", "Compile and Run"}) {
+        handOverDuring(QLatin1String(command), QStringLiteral("fails.bb"), workspace, workspaceFiles);
+        handOverDuring(QLatin1String(command), QStringLiteral("more.bb"), file.first(), file);
+    }
+}
+
+TEST_F(HandOffDisplay, AMissingFileHandedToTheMinimisedWindowRestoresAndActivatesIt) {
+    for (int start = 1; start <= 3; ++start) {
+        restart();
+        ASSERT_TRUE(main);
+        display::xdotool({QStringLiteral("windowminimize"), QString::number(main->winId())});
+        ASSERT_TRUE(display::waitFor([this] { return main->isMinimized(); })) << "start " << start;
+        KorvoProcess second(homeFile(QStringLiteral("work")), {QStringLiteral("nonexistent.bb")});
+        EXPECT_TRUE(second.endsByItself(60000)) << "start " << start << ": " << second.report().toStdString();
+        EXPECT_TRUE(display::waitFor([this] {
+            return !main->isMinimized() && main->windowHandle()->isExposed() && main->isActiveWindow()
+                   && display::activeWindow() == quint64(main->winId());
+        })) << "start " << start;
+        // The screen shows it, the window manager's animation over: its middle is no longer the bare root's black.
+        EXPECT_TRUE(display::waitFor([this] {
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return screen.pixelColor(main->frameGeometry().center()) != QColor(Qt::black);
+        })) << "start " << start;
+        if (start == 1)
+            shot(QStringLiteral("restored"));
     }
 }
 

@@ -21,8 +21,9 @@
 
 namespace {
 
+// The caption as the user reads it, without its shortcut.
 QString plain(QString caption) {
-    return caption.remove(QLatin1Char('&'));
+    return caption.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
 }
 
 // A keyword file of the compiler "Blitz" of conf/compilers.dat, as a refresh

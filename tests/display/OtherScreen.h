@@ -6,18 +6,26 @@
 #include <QTemporaryDir>
 
 // A screen of another size (its own Xvfb with openbox) on which the korvo
-// programs started while it lives come up.
+// programs started while it lives come up. A screen whose window manager
+// is gone is a broken fixture: the manager is started again once, and when
+// it does not come back the test fails at once, naming it.
 class OtherScreen {
 public:
     // The size as Xvfb takes it, "1024x768".
     explicit OtherScreen(const QString& size);
     ~OtherScreen();
-    bool ready() const { return name_.size() > 1; }
+    bool ready() const { return name_.size() > 1 && managed_; }
     QRect pixels() const { return pixels_; }
+    qint64 windowManagerProcessId() const { return windowManager_.processId(); }
     // Saves what the screen shows as build/display-shots/NAME.png.
     QString saveShot(const QString& name) const;
 
 private:
+    // Starts openbox and waits until it names itself on the root window.
+    bool startWindowManager();
+    bool windowManagerNamesItself() const;
+    void windowManagerEnded();
+
     QByteArray previous_;
     QString name_;
     QRect pixels_;
@@ -25,4 +33,6 @@ private:
     QTemporaryDir frameBuffer_;
     QProcess server_;
     QProcess windowManager_;
+    bool managed_ = false;
+    bool restarted_ = false;
 };

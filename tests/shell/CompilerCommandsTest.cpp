@@ -1,5 +1,6 @@
 #include "shell/MainWindowFixture.h"
 
+#include "build/BuildRun.h"
 #include "build/BuildState.h"
 #include "build/CompilerList.h"
 #include "build/frmCompiling.h"
@@ -78,6 +79,18 @@ TEST_F(CompilerCommandsTest, CompileAndRunLastWithTheDocumentClosedDoesNothing) 
     click("Compile and Run Last");
     EXPECT_FALSE(QFile::exists(log()));
     EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(CompilerCommandsTest, AFileClosedDuringItsBuildTakesTheProgressWindowWithIt) {
+    const ScopedVariable held("BLITZCC_HOLD", logDir.filePath(QStringLiteral("never")).toUtf8());
+    openFiles({QStringLiteral("a.bb")});
+    click("Check For Errors");
+    ASSERT_TRUE(gActiveDoc->ShellClass->Running());
+    ASSERT_TRUE(CompilingShown() && BuildRun::anyRunning());
+    click("Close File");
+    EXPECT_FALSE(gActiveDoc);
+    EXPECT_FALSE(CompilingShown());
+    EXPECT_FALSE(BuildRun::anyRunning());
 }
 
 TEST_F(CompilerCommandsTest, ProgramCommandLineShowsItsBarAndFocusesTheBox) {

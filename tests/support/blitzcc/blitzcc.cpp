@@ -18,6 +18,7 @@
 //   BLITZCC_LOG=FILE         appends its pid, arguments and both variables
 //   BLITZCC_EXIT=N           exit code of a run that does not fail
 //   BLITZCC_SLEEP_MS=N       sleeps that long after the banner (+k: before the listing)
+//   BLITZCC_HOLD=FILE        then waits until FILE exists, a minute at most
 //   BLITZCC_STDERR=TEXT      prints TEXT as a line on standard error before it sleeps
 //   BLITZCC_UNFINISHED=TEXT  prints TEXT last, without a line end
 //   BLITZCC_CRLF=1           ends its lines with CR LF (the Linux port: LF)
@@ -147,6 +148,10 @@ void complainIfAsked() {
 void sleepIfAsked() {
     if (const char* ms = std::getenv("BLITZCC_SLEEP_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
+    const char* hold = std::getenv("BLITZCC_HOLD");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (hold && !fs::exists(hold) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 int finish(int exitCode) {
