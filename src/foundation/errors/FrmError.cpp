@@ -49,7 +49,9 @@ FrmError::FrmError(QWidget* parent) : QDialog(parent) {
 
     auto* cmdSendErrReport = new QPushButton(kSendCaption);
     auto* cmdDontSend = new QPushButton(kDontSendCaption);
-    cmdDontSend->setDefault(true);
+    // No default button: an Enter meant for the editor the form came over presses none.
+    for (QPushButton* button : {cmdSendErrReport, cmdDontSend})
+        button->setAutoDefault(false);
     connect(cmdSendErrReport, &QPushButton::clicked, this, [this] { cmdSendErrReport_Click(); });
     connect(cmdDontSend, &QPushButton::clicked, this, [this] { cmdDontSend_Click(); });
     auto* buttonRow = new QHBoxLayout;
