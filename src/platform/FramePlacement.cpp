@@ -19,7 +19,7 @@ QMargins bordersOf(const QWidget& window) {
 }
 
 bool framedNormally(const QWidget& window) {
-    return window.isVisible() && window.windowState() == Qt::WindowNoState && !bordersOf(window).isNull();
+    return window.isVisible() && (window.windowState() & ~Qt::WindowActive) == Qt::WindowNoState && !bordersOf(window).isNull();
 }
 
 bool largeState(const QWidget& window) {

@@ -228,6 +228,9 @@ protected:
 TEST_F(LayoutSlotsDisplay, SlotsSavedOnALargerScreenAreSwitchedToInsideASmallerOneFromAMaximisedWindow) {
     const QList<QPoint> points = switchPoints();
     chooseFromMenuBar(QStringLiteral("View"), QStringLiteral("Save As Layout 2"));
+    // As saved with the window at 300, 200 and 700 x 500.
+    for (const auto& [key, value] : {std::pair{"MainLeft", 4500}, {"MainTop", 3000}, {"MainWidth", 10500}, {"MainHeight", 7500}})
+        platform::SaveSetting(LayoutSectionName(2), QLatin1String(key), QString::number(value));
     floatPanels();
     // The floats dragged towards the far corner of this screen.
     const QPoint places[] = {{1150, 720}, {1250, 300}};
@@ -247,8 +250,10 @@ TEST_F(LayoutSlotsDisplay, SlotsSavedOnALargerScreenAreSwitchedToInsideASmallerO
     for (const int slot : {2, 1}) {
         maximise(korvo);
         switchTo(korvo, points, slot);
-        EXPECT_TRUE(display::waitFor([&korvo, slot] { return insideTheScreen(korvo, slot == 1 ? 2 : 0); }))
-            << "layout " << slot << ":" << where(korvo);
+        // Layout 2's frame fits the screen once moved in from its far edges.
+        EXPECT_TRUE(display::waitFor([&korvo, slot] {
+            return insideTheScreen(korvo, slot == 1 ? 2 : 0) && (slot == 1 || korvo.frameGeometry() == QRect(100, 100, 700, 500));
+        })) << "layout " << slot << ":" << where(korvo);
         screen.saveShot(QStringLiteral("LayoutSlotsDisplay-switched-to-%1-at-800x600").arg(slot));
     }
     ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
