@@ -1,77 +1,16 @@
 #include "shell/WindowPlacement.h"
 
 #include "foundation/Twips.h"
+#include "platform/FramePlacement.h"
 #include "platform/SettingsStore.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
 namespace {
-
-// The window manager's frame of a window that was never shown is not known
-// yet: the placed frame is reached once it is, by a move and resize, when
-// the window is first framed in its normal state (a maximised start: when
-// restored). Right after a restore the frame can still be the maximised
-// one, which lacks the borders, and the normal one comes a little later: the
-// frame is placed again while it is not the placed one, a few times at most.
-class FrameSizeOnFirstFrame : public QObject {
-public:
-    FrameSizeOnFirstFrame(QWidget& window, QRect frame) : QObject(&window), frame_(frame) {
-        setObjectName(kName);
-        window.installEventFilter(this);
-    }
-
-    static inline const QString kName = QStringLiteral("FrameSizeOnFirstFrame");
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show && type != QEvent::WindowStateChange)
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (!window->isVisible() || window->windowState() != Qt::WindowNoState || margins(*window).isNull() || placing_)
-            return false;
-        // After the first placement only the window manager's moves, as its borders come in, place it again:
-        // a resize then comes from a layout or the user.
-        if (placements_ > 0 && type == QEvent::Resize)
-            return false;
-        if (placements_ >= kMostPlacements || (placements_ > 0 && frameOf(*window) == frame_)) {
-            window->removeEventFilter(this);
-            deleteLater();
-            return false;
-        }
-        // Resizing a window while it shows its children or changes its state would lay them out twice.
-        placing_ = true;
-        QMetaObject::invokeMethod(this, [this, window] { placeFrame(*window); }, Qt::QueuedConnection);
-        return false;
-    }
-
-    void placeFrame(QWidget& window) {
-        placing_ = false;
-        ++placements_;
-        const QMargins frame = margins(window);
-        window.move(frame_.topLeft());
-        window.resize(qMax(1, frame_.width() - frame.left() - frame.right()), qMax(1, frame_.height() - frame.top() - frame.bottom()));
-    }
-
-private:
-    // The window manager's frame as it is now; the widget's own copy is only renewed by a move or resize.
-    static QMargins margins(const QWidget& window) {
-        return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    }
-    static QRect frameOf(const QWidget& window) { return window.geometry().marginsAdded(margins(window)); }
-
-    // A window manager that will not take the frame is not followed further.
-    static constexpr int kMostPlacements = 3;
-    QRect frame_;
-    int placements_ = 0;
-    bool placing_ = false;
-};
 
 // Where the last placement put the window's frame, and the stored values it came from.
 class PlacedFrame : public QObject {
@@ -150,14 +89,8 @@ QRect FitFrame(const FrameTwips& frame, QSize twipsPerPixel, const QRect& area) 
 void ApplyPlacement(QWidget& window, const WindowPlacement& placement) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect frame = FitFrame(placement.frame, twipsPerPixel(window), screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
-    const QSize decoration = window.frameGeometry().size() - window.geometry().size();
-    window.move(frame.topLeft());
-    window.resize(qMax(1, frame.width() - decoration.width()), qMax(1, frame.height() - decoration.height()));
-    // A later placement replaces those before it.
-    for (const QString& name : {FrameSizeOnFirstFrame::kName, PlacedFrame::kName})
-        delete window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
-    if (!window.isVisible())
-        new FrameSizeOnFirstFrame(window, frame);
+    platform::PlaceFrame(window, frame);
+    delete window.findChild<QObject*>(PlacedFrame::kName, Qt::FindDirectChildrenOnly);
     new PlacedFrame(window, frame, placement.stored);
     window.setWindowState(placement.state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
 }

@@ -87,6 +87,12 @@ bool dragWithAlt(const QString& window, QPoint frameTopLeft) {
     return waitFor([&] { return (KorvoProcess::frameGeometryOf(window).topLeft() - frameTopLeft).manhattanLength() <= 40; });
 }
 
+bool dragTitleBar(const QString& window, QPoint frameTopLeft) {
+    const QPoint grip = titleBarPoint(window);
+    dragBetween(grip, grip + frameTopLeft - KorvoProcess::frameGeometryOf(window).topLeft(), QStringLiteral("1"));
+    return waitFor([&] { return (KorvoProcess::frameGeometryOf(window).topLeft() - frameTopLeft).manhattanLength() <= 40; });
+}
+
 void doubleClickTitleBar(const QString& window) {
     movePointerTo(titleBarPoint(window));
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),

@@ -23,6 +23,8 @@ void clickAt(QPoint global);
 // Moves the window with the window manager's Alt and left-button drag
 // until its frame's top left is about there (edges hold it a little).
 bool dragWithAlt(const QString& window, QPoint frameTopLeft);
+// The same with the left button on the middle of the title bar.
+bool dragTitleBar(const QString& window, QPoint frameTopLeft);
 void doubleClickTitleBar(const QString& window);
 
 }

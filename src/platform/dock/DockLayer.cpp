@@ -1,5 +1,6 @@
 #include "platform/dock/DockLayer.h"
 
+#include "platform/FramePlacement.h"
 #include "platform/KorvoError.h"
 #include "platform/dock/BarWidgets.h"
 #include "platform/dock/CommandShortcuts.h"
@@ -324,6 +325,10 @@ void DockLayer::applyLayout(const LayoutData& layout) {
     placeDockWindows(layout.docks);
     if (!layout.windowState.isEmpty())
         restoreWindowState(layout.windowState);
+    // Floats stored on a larger screen come back inside this one.
+    for (DockWindow* window : std::as_const(docks_))
+        if (window->isFloating())
+            platform::KeepFrameOnScreen(*window);
     floatsAfterHost_->holdWhileHostHidden(docks_);
 }
 
@@ -367,6 +372,8 @@ void DockLayer::placeDockWindows(const QList<DockData>& docks) {
         }
         window->setCaption(data.caption);
         window->setArea(data.area);
+        // Docked as a fresh start docks it; the window state, when the layout has one, floats it again.
+        window->setFloating(false);
         window_.addDockWidget(qtArea(data.area), window);
         if (DockWindow* first = firstOfArea.value(data.area))
             window_.tabifyDockWidget(first, window);
