@@ -28,7 +28,10 @@ public:
     explicit InsertionsBesideLineEnds(SciView& view) : QObject(&view), view_(view) {
         setObjectName(QLatin1String(kName));
         connect(&view, &S::SCN_MODIFIED, this, [this](int position, int modificationType, const char*, int length, int) {
-            if (modificationType & S::SC_MOD_BEFOREINSERT)
+            // Undo and Redo put back the bytes that were there, split already or not.
+            if (modificationType & (S::SC_PERFORMED_UNDO | S::SC_PERFORMED_REDO))
+                insertions_.clear();
+            else if (modificationType & S::SC_MOD_BEFOREINSERT)
                 beforeInsertion(position, length);
             else if (modificationType & S::SC_MOD_BEFOREDELETE)
                 beforeDeletion(position, length);

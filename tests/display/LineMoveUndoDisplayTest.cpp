@@ -4,14 +4,15 @@
 #include "fuzz/HandlerEditsLineEnds.h"
 
 // A line moved down into a block with Alt+Down is indented as the block's
-// lines are: one Ctrl+Z takes back the move and the indentation. Moved up
-// with Alt+Up, the line keeps its indentation while the caret is on it, and
-// one Ctrl+Z takes back the move.
+// lines are, and a block's line that its header's deletion (Ctrl+Shift+L)
+// brings up loses its indentation: one Ctrl+Z takes back the command and
+// the indentation. Moved up with Alt+Up, the line keeps its indentation
+// while the caret is on it, and one Ctrl+Z takes back the move.
 namespace {
 
 using LineMoveUndoDisplay = EditedWindowTest;
 
-const QByteArray kProgram = "x = 1\r\nWhile a\r\nPrint a\r\nWend\r\ny = 2\r\n";
+const QByteArray kProgram = "x = 1\r\nWhile a\r\n    Print a\r\nWend\r\ny = 2\r\n";
 
 // The line's text, without its line end.
 QByteArray lineOf(const QByteArray& text, int line) {
@@ -22,15 +23,18 @@ QByteArray lineOf(const QByteArray& text, int line) {
 }
 
 TEST_F(LineMoveUndoDisplay, ALineMovedIntoABlockIsIndentedAndOneUndoTakesBackBoth) {
+    // The command's chord on line `from`, and what line `to` then ends in, indented or not.
     struct Move {
         const char* chord;
         int from;
         int to;
         bool indented;
+        const char* lineAfter;
     };
     int file = 0;
     for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::LoneCr}) {
-        for (const Move& move : {Move{"alt+Down", 0, 1, true}, Move{"alt+Up", 4, 3, false}}) {
+        for (const Move& move : {Move{"alt+Down", 0, 1, true, "x = 1"}, Move{"alt+Up", 4, 3, false, "y = 2"},
+                                Move{"ctrl+shift+l", 1, 1, false, "Print a"}}) {
             SCOPED_TRACE(LineEndsName(kind) + " " + move.chord);
             const QByteArray program = WithLineEnds(kProgram, kind);
             openDocument(QStringLiteral("moved%1.bb").arg(++file), program);
@@ -39,7 +43,7 @@ TEST_F(LineMoveUndoDisplay, ALineMovedIntoABlockIsIndentedAndOneUndoTakesBackBot
             display::keyChord(QStringLiteral("ctrl+Home"));
             for (int line = 0; line < move.from; ++line)
                 display::keyChord(QStringLiteral("Down"));
-            const QByteArray moved = lineOf(program, move.from);
+            const QByteArray moved = move.lineAfter;
             display::keyChord(QLatin1String(move.chord));
             ASSERT_TRUE(display::waitFor([&] {
                 const QByteArray line = lineOf(editorText(), move.to);

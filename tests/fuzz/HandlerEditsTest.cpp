@@ -359,6 +359,7 @@ TEST_F(HandlerEditsTest, ATypesHeaderConvertedToUpperOrLowerCaseWithALocalOfItsT
     for (const char* command : {"Convert To Upper Case", "Convert To Lower Case"}) {
         expectFreshModel({"Global g\r\n" + type + function, {{Edit::Command, 1, 0, command, 50}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
         expectFreshModel({function + "Global g\r\n" + type, {{Edit::Command, 3, 0, command, 50}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
+        expectFreshModel({type + function, {{Edit::Command, 0, 0, command, 64}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
     }
 }
 

@@ -167,6 +167,12 @@ TEST_P(MixedLineEndsInMainWindow, EachCommandThatBreaksLinesAddsOneLineForEachBr
         QApplication::clipboard()->setText(QString::fromLatin1(atJoiningEdge("x = 1\ny = 2")));
         click("Paste");
     });
+    // Two breaks at the edge: the inner one must not join the outer one either.
+    expectLinesAdded(2, [this] {
+        SciGotoPos(joinPlace(1));
+        QApplication::clipboard()->setText(QString::fromLatin1(atJoiningEdge(atJoiningEdge("x = 1"))));
+        click("Paste");
+    });
     expectLinesAdded(2, [this] {
         AddHotCode(QStringLiteral("hc"), QString::fromLatin1(atJoiningEdge("If b\r\nEndIf")));
         SciGotoPos(joinPlace(1));

@@ -133,6 +133,10 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     }
     if (scn.modificationType & S::SC_PERFORMED_USER) {
         gRecordPositionPending = true;
+        // The update parses the line that takes in those below and may
+        // indent it anew: a deleted line and its indentation undo together.
+        if (startLine < endLine)
+            BeginUndoGroupUntilUpdate();
         // A line break deleted before an indented line: the blanks that come up after the caret go at the next update.
         if (scn.length == LineBreakLengthAt(scn.position) && SciGetLineIndentation(endLine) > 1) {
             mJoinTrimPending = true;
@@ -185,7 +189,7 @@ void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
         }
         // What comes in is not in the text yet, and the view does not tell
         // its bytes: more than one may bring lines, which the update parses
-        // and indents, and whose line ends it may split, in the same Undo.
+        // and may indent anew, and line ends it splits again, in one Undo.
         if (scn.length > 1)
             BeginUndoGroupUntilUpdate();
     }
