@@ -2,6 +2,7 @@
 
 #include "editor/CurrentView.h"
 #include "editor/EditorStyles.h"
+#include "editor/InsertedLineBreaks.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
 #include "foundation/errors/ErrorLog.h"
@@ -202,7 +203,14 @@ void NewLineInUndo() {
     if (!IsEditorActive())
         return;
     SciAutoCCancel();
+    BeginUndoGroupUntilUpdate();
+    SciNewLine();
+    SplitJoinedLineBreaks();
+}
+
+void BeginUndoGroupUntilUpdate() {
+    if (gUndoGroupOpen)
+        return;
     gUndoGroupOpen = true;
     SciBeginUndoAction();
-    SciNewLine();
 }

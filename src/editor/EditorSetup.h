@@ -15,5 +15,10 @@ void UpdateLineNumberMargin();
 // the break and the indentation added to it undo together.
 void NewLineInUndo();
 
+// Opens the undo group that the next update closes, unless one is open: an
+// edit and what the update's parse of its lines does to their indentation
+// then go with one Undo.
+void BeginUndoGroupUntilUpdate();
+
 // An undo group is open until the next update.
 extern bool gUndoGroupOpen;

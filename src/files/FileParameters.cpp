@@ -6,6 +6,7 @@
 #include "files/Project.h"
 #include "files/ProjectCompiler.h"
 #include "foundation/errors/ErrorLog.h"
+#include "language/parser/FoldIndent.h"
 #include "language/parser/Parser.h"
 #include "language/parser/Unparse.h"
 #include "platform/scintilla/SciDirectCalls.h"
@@ -90,8 +91,10 @@ void CheckFileParameters() {
         // A block that began between the CR and LF of a line end leaves an
         // empty last line behind the CR, made of block lines unparsed above.
         const long lineAfter = long(SciLineFromPosition(block->first));
-        if (wholeFirstLine || lineAfter > firstLine)
+        if (wholeFirstLine || lineAfter > firstLine) {
+            const OpeningFileParse opening;
             Parseline(int(lineAfter), false);
+        }
     } catch (...) {
         SetErrorLog(QStringLiteral("CheckFileParameters"), QStringLiteral("Mod_File"));
     }

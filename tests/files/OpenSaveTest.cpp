@@ -138,6 +138,33 @@ TEST_F(OpenSaveTest, AnEmptyLastLineAfterALoneCrIsParsedWhenReopened) {
     EXPECT_EQ(SciMarkerGet(2), lastLine);
 }
 
+// Taking the block out parses the line it leaves last, inside the block
+// above it: opening the file never indents that line, and saving it gives
+// back its bytes, again and again.
+TEST_F(OpenSaveTest, ABlockAfterAnIndentedOrOpenBlockLeavesTheFileAsItWas) {
+    const QByteArray texts[] = {"Print 1\r\n\tPrint a\r\n", "Print 1\r\n\tPrint a", "While a\r\n\tPrint a\r\n",
+                                "Function F()\r\n    If a Then"};
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
+        for (const QByteArray& text : texts) {
+            const QByteArray shown = WithLineEnds(text, kind);
+            const QByteArray lineEnd = LineEndOf(shown);
+            const QByteArray file = shown + lineEnd + ";~Korvo Editor Parameters:" + lineEnd + ";~C#Blitz";
+            SCOPED_TRACE(file.toStdString());
+            frmDoc* doc = open(QStringLiteral("a.bb"), file);
+            ASSERT_TRUE(doc);
+            EXPECT_EQ(SciGetAllText(doc->SciEdi_WndData), shown);
+            EXPECT_FALSE(doc->Dirty());
+            for (int save = 0; save < 2; ++save) {
+                ASSERT_TRUE(SaveDocument(gActiveDoc));
+                EXPECT_EQ(readAll(homeFile("a.bb")), file);
+                close(gActiveDoc);
+                ASSERT_TRUE(OpenFile(homeFile("a.bb")));
+            }
+            close(gActiveDoc);
+        }
+    }
+}
+
 TEST_F(OpenSaveTest, EverySampleReSavedUnchangedKeepsItsLineEnds) {
     const QDir corpus(QStringLiteral(KORVO_CORPUS_DIR "/samples"));
     KORVO_NEED_CORPUS(corpus.exists(), "no corpus");
@@ -165,6 +192,31 @@ TEST_F(OpenSaveTest, EverySampleReSavedUnchangedKeepsItsLineEnds) {
         ASSERT_TRUE(SaveDocument(gActiveDoc));
         EXPECT_EQ(readAll(homeFile("sample.bb")), saved);
         close(gActiveDoc);
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+}
+
+// Each sample in each kind of line end, with the block Korvo writes after
+// it: opened and saved, the file keeps every byte.
+TEST_F(OpenSaveTest, EverySampleWithABlockInEachKindOfLineEndIsSavedAsItWasOpened) {
+    const QDir corpus(QStringLiteral(KORVO_CORPUS_DIR "/samples"));
+    KORVO_NEED_CORPUS(corpus.exists(), "no corpus");
+    int files = 0;
+    QDirIterator it(corpus.path(), {QStringLiteral("*.bb")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray original = readAll(it.next());
+        for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
+            SCOPED_TRACE(it.filePath().toStdString() + " " + LineEndsName(kind));
+            const QByteArray shown = WithLineEnds(original, kind);
+            const QByteArray lineEnd = LineEndOf(shown);
+            const QByteArray file = shown + lineEnd + ";~Korvo Editor Parameters:" + lineEnd + ";~C#Blitz";
+            frmDoc* doc = open(QStringLiteral("sample.bb"), file);
+            ASSERT_TRUE(doc);
+            ASSERT_TRUE(SaveDocument(doc));
+            EXPECT_EQ(readAll(homeFile("sample.bb")), file);
+            close(doc);
+        }
         ++files;
     }
     EXPECT_GT(files, 100);

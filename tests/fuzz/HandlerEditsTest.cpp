@@ -351,6 +351,18 @@ TEST_F(HandlerEditsTest, TheInputsTheFuzzTargetFoundNamesRespelledOnTheirDeclari
     }
 }
 
+// The case commands on a Type's header: a Local of that type elsewhere
+// names it as a fresh open of the text does.
+TEST_F(HandlerEditsTest, ATypesHeaderConvertedToUpperOrLowerCaseWithALocalOfItsTypeElsewhere) {
+    const QByteArray type = "Type Particles\r\n    Field x#, y#\r\nEnd Type\r\n";
+    const QByteArray function = "Function Spawn()\r\n    Local p.Particles = New Particles\r\nEnd Function\r\n";
+    for (const char* command : {"Convert To Upper Case", "Convert To Lower Case"}) {
+        expectFreshModel({"Global g\r\n" + type + function, {{Edit::Command, 1, 0, command, 50}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
+        expectFreshModel({function + "Global g\r\n" + type, {{Edit::Command, 3, 0, command, 50}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
+        expectFreshModel({type + function, {{Edit::Command, 0, 0, command, 64}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}}});
+    }
+}
+
 // Lines commented and uncommented, or moved and the move undone, about
 // two functions: the markers and fold levels are a fresh parse's too, so
 // that no End Function line keeps the main program's marker.

@@ -3,6 +3,7 @@
 #include "editor/CurrentView.h"
 #include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
+#include "editor/InsertedLineBreaks.h"
 #include "editor/PositionHistory.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
@@ -19,7 +20,6 @@
 #include "language/parser/Parser.h"
 #include "language/parser/Unparse.h"
 #include "platform/Host.h"
-#include "platform/LineBreaks.h"
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
 
@@ -133,13 +133,14 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     }
     if (scn.modificationType & S::SC_PERFORMED_USER) {
         gRecordPositionPending = true;
+        // The update parses the line that takes in those below and may
+        // indent it anew: a deleted line and its indentation undo together.
+        if (startLine < endLine)
+            BeginUndoGroupUntilUpdate();
         // A line break deleted before an indented line: the blanks that come up after the caret go at the next update.
         if (scn.length == LineBreakLengthAt(scn.position) && SciGetLineIndentation(endLine) > 1) {
             mJoinTrimPending = true;
-            if (!gUndoGroupOpen) {
-                SciBeginUndoAction();
-                gUndoGroupOpen = true;
-            }
+            BeginUndoGroupUntilUpdate();
         }
     }
     if (!SciGetLineVisible(startLine))
@@ -186,11 +187,11 @@ void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
         } else {
             mLastTypedBlank = false;
         }
-        // What comes in is not in the text yet: only its own bytes tell whether it brings lines.
-        if (platform::containsLineBreak(scn.text) && !gUndoGroupOpen) {
-            gUndoGroupOpen = true;
-            SciBeginUndoAction();
-        }
+        // What comes in is not in the text yet, and the view does not tell
+        // its bytes: more than one may bring lines, which the update parses
+        // and may indent anew, and line ends it splits again, in one Undo.
+        if (scn.length > 1)
+            BeginUndoGroupUntilUpdate();
     }
     if (UnparsedLine >= 0 && UnparsedLine != startLine) {
         releaseUnparsedLine(UnparsedLine);
@@ -275,6 +276,9 @@ void cSubclass::drainParseQueue(bool sequential) {
 }
 
 void cSubclass::updateUI() {
+    // Text put in by the component's own commands (Paste, a drop) or by
+    // Korvo's (a snippet, a hot code, a block comment).
+    SplitJoinedLineBreaks();
     if (mJoinTrimPending) {
         mJoinTrimPending = false;
         const long p = SciGetCurrentPos();

@@ -3,6 +3,7 @@
 #include "editor/CurrentView.h"
 #include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
+#include "editor/InsertedLineBreaks.h"
 #include "editor/LineIndentation.h"
 #include "editor/SciWrappers.h"
 #include "editor/TargetRange.h"
@@ -165,5 +166,6 @@ void InsertBlockEnd() {
         return;
     // Inside the line break's undo group, which the next update ends.
     SciInsertText(SciGetCurrentPos(), closing + DocumentLineEnd());
+    SplitJoinedLineBreaks();
 }
 

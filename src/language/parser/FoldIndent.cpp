@@ -25,6 +25,8 @@ constexpr long kFoldEndMask = markerMask(MARKER_FOLDEND);
 constexpr long kFunctionMask = markerMask(MARKER_FUNCTION);
 constexpr long kMainProgramMask = markerMask(MARKER_MAINPROGRAM);
 
+bool gOpeningFile = false;
+
 // The lowest level a closing line may bring the running level down to: a
 // function body never leaves its header's level.
 int foldFloor() {
@@ -213,8 +215,16 @@ void ApplyFoldLevel(int Line, bool InFilePass, const BlockCounts& counts) {
         CheckFold(Line, gFoldLevel);
 }
 
+OpeningFileParse::OpeningFileParse() : outer_(gOpeningFile) {
+    gOpeningFile = true;
+}
+
+OpeningFileParse::~OpeningFileParse() {
+    gOpeningFile = outer_;
+}
+
 bool ReindentsLines() {
-    if (AutoIndentType != 2 || (AutoIndentOnLoad == 0 && gParsingFile))
+    if (AutoIndentType != 2 || (AutoIndentOnLoad == 0 && (gParsingFile || gOpeningFile)))
         return false;
     return !(gActiveDoc && gActiveDoc->m_oSubclass && gActiveDoc->m_oSubclass->mLastOperationUndoRedo);
 }

@@ -54,5 +54,19 @@ void CheckFold(int Line, int Level);
 // Whether the indentation step re-indents the line being parsed.
 bool ReindentsLines();
 
+// For as long as it lives, the lines parsed belong to opening a file, as
+// those of its whole-file pass do: they are re-indented only when files are
+// indented on loading, so that opening a file leaves its text as it is.
+class OpeningFileParse {
+public:
+    OpeningFileParse();
+    ~OpeningFileParse();
+    OpeningFileParse(const OpeningFileParse&) = delete;
+    OpeningFileParse& operator=(const OpeningFileParse&) = delete;
+
+private:
+    bool outer_;
+};
+
 // Outside every function: gCurrentFunction is the main program or unknown.
 bool InMainProgram();
