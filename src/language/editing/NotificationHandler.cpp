@@ -8,6 +8,7 @@
 #include "editor/EditorStyles.h"
 #include "editor/Folding.h"
 #include "editor/SciWrappers.h"
+#include "editor/UndoGroups.h"
 #include "editor/frmDoc.h"
 #include "foundation/WindowHelpers.h"
 #include "foundation/errors/ErrorLog.h"
@@ -56,6 +57,9 @@ public:
         }
     }
     ~DocumentSwitch() {
+        // A group its edit opened: only the active document's update ends one.
+        if (switched_ && gUndoGroupOpen)
+            SciEndUndoAction();
         gActiveDoc = doc_;
         gSciWndData = view_;
         gActiveProject = project_;

@@ -3,6 +3,7 @@
 #include "editor/EditorFixture.h"
 #include "editor/EditorSetup.h"
 #include "editor/SciWrappers.h"
+#include "editor/UndoGroups.h"
 #include "foundation/WindowHelpers.h"
 #include "language/colour/ColouringFlags.h"
 #include "language/editing/NotificationHandler.h"
@@ -167,6 +168,22 @@ TEST_F(NotificationHandler, ABackgroundDocumentIsColouredAndTheActiveOneStaysCur
     EXPECT_EQ(gSciWndData, active.SciEdi_WndData);
     EXPECT_EQ(gActiveProject, activeProject);
     EXPECT_NE(activeProject, backgroundProject);
+}
+
+// Text put into a document in the background by Korvo's own code leaves no
+// undo group open there: the update that ends one is the active document's.
+TEST_F(NotificationHandler, AnEditOfABackgroundDocumentLeavesNoUndoGroupOpenThere) {
+    frmDoc& background = open("Global g\r\n", QStringLiteral("a.bb"));
+    frmDoc& active = open("Print 2", QStringLiteral("b.bb"));
+    SciDirect(background.SciEdi_WndData, QsciScintillaBase::SCI_INSERTTEXT, 0,
+              reinterpret_cast<sptr_t>("Local l\r\nGlobal h\r\n"));
+    paint(active);
+    {
+        ScopedCurrentView there(background);
+        EXPECT_EQ(OpenUndoGroups(), 0);
+    }
+    EXPECT_EQ(OpenUndoGroups(), 0);
+    EXPECT_EQ(gActiveDoc, &active);
 }
 
 TEST_F(NotificationHandler, ANewDeclarationRecoloursTheOtherShownDocumentsOfTheProject) {
