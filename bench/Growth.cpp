@@ -48,17 +48,21 @@ double GrowthRounds::medianMs(size_t size, size_t step) const {
 }
 
 double GrowthRounds::growth(size_t smaller, size_t larger, size_t step) const {
-    std::vector<double> ratios;
-    for (const std::vector<RoundTimes>& times : rounds)
-        if (const double ratio = ratioOf(stepMs(times[larger], step), stepMs(times[smaller], step)); ratio > 0)
-            ratios.push_back(ratio);
-    return median(ratios);
+    return medianRatio([=](const std::vector<RoundTimes>& times) {
+        return ratioOf(stepMs(times[larger], step), stepMs(times[smaller], step));
+    });
 }
 
 double GrowthRounds::ratio(size_t size, size_t step, size_t base) const {
+    return medianRatio([=](const std::vector<RoundTimes>& times) {
+        return ratioOf(stepMs(times[size], step), stepMs(times[size], base));
+    });
+}
+
+double GrowthRounds::medianRatio(const std::function<double(const std::vector<RoundTimes>&)>& ratioOfRound) const {
     std::vector<double> ratios;
     for (const std::vector<RoundTimes>& times : rounds)
-        if (const double ratio = ratioOf(stepMs(times[size], step), stepMs(times[size], base)); ratio > 0)
+        if (const double ratio = ratioOfRound(times); ratio > 0)
             ratios.push_back(ratio);
     return median(ratios);
 }

@@ -37,6 +37,9 @@ public:
     double ratio(size_t size, size_t step, size_t base) const;
 
 private:
+    // The median of a ratio taken in each round, of the rounds that timed both sides.
+    double medianRatio(const std::function<double(const std::vector<RoundTimes>&)>& ratioOfRound) const;
+
     std::vector<std::vector<RoundTimes>> rounds;  // [round][size][step]
 };
 
