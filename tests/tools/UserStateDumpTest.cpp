@@ -133,10 +133,12 @@ TEST_F(UserStateDumpTest, EveryModeLeavesTheUsersProgramFolderSettingsAndDataFol
         modesRun.insert(args.first());
         EXPECT_FALSE(run.err.contains("usage:")) << args.join(' ').toStdString() << "\n" << run.err.toStdString();
         EXPECT_TRUE(state() == before) << args.join(' ').toStdString();
-        if (args.contains("cmdAssociate"))
+        if (args.contains("cmdAssociate")) {
             EXPECT_TRUE(run.out.contains("Selected types of files are now associated with Korvo")) << run.out.toStdString();
-        if (args.contains("chkWordWrap=1"))
+        }
+        if (args.contains("chkWordWrap=1")) {
             EXPECT_TRUE(run.out.contains("\nsetting OptionsEdit/WordWrap=1\n")) << run.out.toStdString();
+        }
     }
     EXPECT_EQ(modesRun, usageModes());
 }
