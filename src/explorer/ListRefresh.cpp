@@ -3,6 +3,7 @@
 #include "editor/ActiveDocument.h"
 #include "files/Project.h"
 #include "foundation/errors/ErrorLog.h"
+#include "language/model/DeclarationRecords.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/SettingsValues.h"
 
@@ -33,6 +34,16 @@ QString currentFile() {
 
 bool outOfScope(const QString& file, const QString& current) {
     return frmList::ShowOnlyFile && file != current;
+}
+
+// A respelling changes a declaration where it stands: its name, or the
+// custom type or size that a row of a typed declaration shows.
+bool showsAsItIs(CodeRecord& record, const CodeListItem& item, ExplorerTextRule rule) {
+    if (record.Ime != item.tag)
+        return false;
+    const TypedRecord* typed = record.AsTyped();
+    const bool typeShown = typed && (typed->Tip == TipCustom || !typed->ArraySize().isEmpty());
+    return !typeShown || item.text(0) == ExplorerText(record, rule);
 }
 
 // A line as six digits, which order as numbers do.
@@ -81,10 +92,7 @@ void frmList::refreshList(const ExplorerListKind& kind, ClsProject& project) {
             lvLocals_->clearRows();
         filled = project.FullPath;
     } else if (!kind.dirty(model)) {
-        if (functions && model.LocalsDirty && view->selectedRow())
-            lvFunctions_ItemClick(view->selectedRow());
-        else if (kind.kind == DeclarationKindId::Type && model.FieldsDirty && view->selectedRow())
-            lvTypes_ItemClick(view->selectedRow());
+        refreshCompanion(kind, model);
         return;
     }
     if (functions)
@@ -94,6 +102,18 @@ void frmList::refreshList(const ExplorerListKind& kind, ClsProject& project) {
     else
         refreshListPartly(kind, project);
     kind.dirty(model) = false;
+    refreshCompanion(kind, model);
+}
+
+// The locals or fields of the selected row, anew when declarations of their kind changed.
+void frmList::refreshCompanion(const ExplorerListKind& kind, const CodeModel& model) {
+    CodeListItem* selected = list(kind.name())->selectedRow();
+    if (!selected)
+        return;
+    if (kind.kind == DeclarationKindId::Function && model.LocalsDirty)
+        lvFunctions_ItemClick(selected);
+    else if (kind.kind == DeclarationKindId::Type && model.FieldsDirty)
+        lvTypes_ItemClick(selected);
 }
 
 CodeListItem* frmList::newItem(const ExplorerListKind& kind, const CodeRecord& record, bool withLine) const {
@@ -123,36 +143,33 @@ void frmList::fillList(const ExplorerListKind& kind, ClsProject& project) {
     view->clearSelection();
 }
 
-// Only the items whose declarations went or came change; the others stay
-// the same objects, selection included. When every item still has its
-// declaration, no item needs looking at.
+// Only the items whose declarations went, came or changed their spelling
+// change; the others stay the same objects, selection included. When every
+// item still shows its declaration, no item needs looking at.
 void frmList::refreshListPartly(const ExplorerListKind& kind, ClsProject& project) {
     CodeListView* view = list(kind.name());
     const QString current = currentFile();
     const QList<CodeRecordPtr> records = kind.table(project.Model).Items();
-    const auto sameName = [](const CodeRecord& record, const CodeListItem& item) {
-        return record.Ime == item.tag || record.Ime.compare(item.tag, Qt::CaseInsensitive) == 0;
-    };
     int listed = 0;
     QList<const CodeRecord*> missing;
     for (const CodeRecordPtr& record : records) {
         if (outOfScope(record->File, current))
             continue;
         const CodeListItem* item = view->find(ExplorerKey::of(*record));
-        if (item && sameName(*record, *item))
+        if (item && showsAsItIs(*record, *item, kind.rule))
             ++listed;
         else
             missing.append(record.get());
     }
     if (listed != view->count()) {
-        QHash<ExplorerKey, const CodeRecord*> declared;
+        QHash<ExplorerKey, CodeRecord*> declared;
         declared.reserve(records.size());
         for (const CodeRecordPtr& record : records)
             declared.insert(ExplorerKey::of(*record), record.get());
         for (int i = view->count() - 1; i >= 0; --i) {
             CodeListItem* item = view->at(i);
-            const CodeRecord* record = declared.value(item->key());
-            if (!record || !sameName(*record, *item) || outOfScope(item->file(), current))
+            CodeRecord* record = declared.value(item->key());
+            if (!record || !showsAsItIs(*record, *item, kind.rule) || outOfScope(item->file(), current))
                 view->removeRow(item);
         }
     }

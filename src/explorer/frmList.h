@@ -87,6 +87,7 @@ private:
     void refreshList(const ExplorerListKind& kind, ClsProject& project);
     void fillList(const ExplorerListKind& kind, ClsProject& project);
     void refreshListPartly(const ExplorerListKind& kind, ClsProject& project);
+    void refreshCompanion(const ExplorerListKind& kind, const CodeModel& model);
     CodeListItem* newItem(const ExplorerListKind& kind, const CodeRecord& record, bool withLine) const;
     void showCompanion(CodeListView* companion, bool& companionDirty, const std::shared_ptr<clsHash>& records,
                        const QString& picture);

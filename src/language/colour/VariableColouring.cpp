@@ -13,6 +13,7 @@
 #include "language/lexer/CharTables.h"
 #include "language/lexer/Lexer.h"
 #include "language/model/DeclarationRecords.h"
+#include "language/parser/Respelling.h"
 
 namespace {
 
@@ -103,8 +104,10 @@ NameUse::Step NameUse::typePart() {
         return Step::Finish;
     }
     const ClsType* type = knownType(record_->Tajp);
-    if (type && type->Ime != record_->Tajp)
+    if (type && type->Ime != record_->Tajp) {
         record_->Tajp = type->Ime;
+        MarkChangedInPlace(*record_);
+    }
     if (gTokens[i_ + 1].Text().compare(record_->Tajp, Qt::CaseInsensitive) != 0) {
         if (CompletionDueAt(lineBase_ + gTokens[i_ + 1].EndPos))
             AutocompleteType();

@@ -10,6 +10,11 @@ CodeRecordPtr make() {
     return std::allocate_shared<Record>(PoolAllocator<Record>());
 }
 
+template <typename Record>
+bool is(const CodeRecord& record) {
+    return dynamic_cast<const Record*>(&record) != nullptr;
+}
+
 using Id = DeclarationKindId;
 using M = CodeModel;
 
@@ -26,6 +31,26 @@ const std::array<DeclarationKind, kDeclarationKindCount> kDeclarationKinds = {{
     {Id::Label, "", false, make<clsLabel>, MARKER_DECLARATION, &M::Labels, &M::LabelsDirty},
     {Id::Include, "Include", false, make<clsInclude>, MARKER_DECLARATION, &M::Includes, &M::IncludesDirty},
 }};
+
+DeclarationKindId KindOf(const CodeRecord& record) {
+    if (is<ClsFunkcija>(record))
+        return Id::Function;
+    if (is<ClsType>(record))
+        return Id::Type;
+    if (is<ClsField>(record))
+        return Id::Field;
+    if (is<ClsArrayVar>(record))
+        return Id::Array;
+    if (is<ClsGlobalVar>(record))
+        return Id::Global;
+    if (is<ClsLocalVar>(record))
+        return Id::Local;
+    if (is<clsConstant>(record))
+        return Id::Constant;
+    if (is<clsLabel>(record))
+        return Id::Label;
+    return Id::Include;
+}
 
 const DeclarationKind* FindDeclarationList(const QString& keyword) {
     for (const DeclarationKind& kind : kDeclarationKinds)

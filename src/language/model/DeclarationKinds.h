@@ -32,6 +32,9 @@ inline const DeclarationKind& declarationKind(DeclarationKindId id) {
     return kDeclarationKinds[static_cast<size_t>(id)];
 }
 
+// The kind of declaration the record is of, told by its class.
+DeclarationKindId KindOf(const CodeRecord& record);
+
 // The kind whose list the keyword starts ("Field", "Dim", "Global",
 // "Local", "Const", spelled so), or null.
 const DeclarationKind* FindDeclarationList(const QString& keyword);

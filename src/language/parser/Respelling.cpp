@@ -10,6 +10,7 @@
 #include "language/model/DeclarationKinds.h"
 #include "language/model/DeclarationRecords.h"
 #include "language/parser/LineStatements.h"
+#include "language/parser/Parser.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/Markers.h"
 
@@ -102,18 +103,28 @@ private:
 
     void follow(CodeRecord& record, int name) const {
         if (gTokens[name].StartPos == startPos_)
-            record.Ime = spelling_;
+            respell(record.Ime, record);
         auto* typed = dynamic_cast<TypedRecord*>(&record);
         if (!typed)
             return;
         if (typed->Tip == TipCustom && TokenKindAt(name + 1) == '.' && gTokens[name + 2].StartPos == startPos_)
-            typed->Tajp = spelling_;
+            respell(typed->Tajp, record);
         const int open = afterSuffix(name);
         if (!typed->ArraySize().isEmpty() && (TokenKindAt(open) == '[' || TokenKindAt(open) == '(')) {
             QString brackets = typed->ArraySize();
             patch(brackets, gTokens[open].StartPos);
-            typed->SetArraySize(brackets);
+            if (brackets != typed->ArraySize()) {
+                typed->SetArraySize(brackets);
+                MarkChangedInPlace(record);
+            }
         }
+    }
+
+    void respell(QString& word, const CodeRecord& record) const {
+        if (word == spelling_)
+            return;
+        word = spelling_;
+        MarkChangedInPlace(record);
     }
 
     CodeRecordPtr recordOf(const LineDeclaration& declaration, std::size_t occurrence) const {
@@ -153,6 +164,13 @@ private:
     frmDoc& doc_;
 };
 
+}
+
+void MarkChangedInPlace(const CodeRecord& record) {
+    if (CodeModel* model = ActiveCodeModel()) {
+        model->*declarationKind(KindOf(record)).dirty = true;
+        gConstructsChanged = true;
+    }
 }
 
 void FollowRespelling(int Line, int StartPos, const QString& Spelling) {
