@@ -93,6 +93,13 @@ frmColors::frmColors(QWidget* parent) : QDialog(parent) {
     });
 }
 
+// A box that has the focus when the dialog goes finishes its editing as the
+// widgets are taken down, after this dialog's own part is gone.
+frmColors::~frmColors() {
+    for (QComboBox* box : {cboFontList, cboSize})
+        box->lineEdit()->disconnect(this);
+}
+
 void frmColors::connectControls() {
     const auto clicked = [this](const char* name, void (frmColors::*slot)()) {
         connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, slot);

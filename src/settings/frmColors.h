@@ -27,6 +27,7 @@ class frmColors : public QDialog {
     Q_OBJECT
 public:
     explicit frmColors(QWidget* parent = nullptr);
+    ~frmColors() override;
 
     // Asks a name and makes a new style of it.
     void NewStyle();
