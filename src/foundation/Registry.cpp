@@ -13,17 +13,17 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace {
-
-QString dataHome() {
+QString AssociationDataFolder() {
     const QString dir = qEnvironmentVariable("XDG_DATA_HOME");
     return dir.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : dir;
 }
 
-QString templatesFolder() {
+QString TemplatesFolder() {
     const QString dir = qEnvironmentVariable("XDG_TEMPLATES_DIR");
     return dir.isEmpty() ? QDir::homePath() + QStringLiteral("/Templates") : dir;
 }
+
+namespace {
 
 // The extension without its point, lower-cased; empty when it is unusable.
 QString plainExtension(QString ext) {
@@ -34,11 +34,11 @@ QString plainExtension(QString ext) {
 }
 
 QString mimePackagePath(const QString& ext) {
-    return dataHome() + QStringLiteral("/mime/packages/korvo-") + ext + QStringLiteral(".xml");
+    return AssociationDataFolder() + QStringLiteral("/mime/packages/korvo-") + ext + QStringLiteral(".xml");
 }
 
 QString desktopEntryPath(const QString& ext) {
-    return dataHome() + QStringLiteral("/applications/korvo-") + ext + QStringLiteral(".desktop");
+    return AssociationDataFolder() + QStringLiteral("/applications/korvo-") + ext + QStringLiteral(".desktop");
 }
 
 QString mimeTypeName(const QString& className, const QString& ext) {
@@ -87,7 +87,7 @@ QString templatePath(const QString& ext) {
     name.replace(QRegularExpression(QStringLiteral("[/\\\\\\x00-\\x1f]")), QStringLiteral("-"));
     if (name.trimmed().isEmpty())
         name = ext.toUpper() + QStringLiteral(" File");
-    return templatesFolder() + QLatin1Char('/') + name + QLatin1Char('.') + ext;
+    return TemplatesFolder() + QLatin1Char('/') + name + QLatin1Char('.') + ext;
 }
 
 QString desktopValue(QString value) {
@@ -157,8 +157,8 @@ bool AssociateFileType(const QString& ext, const QString& description, const QSt
     if (shellNew)
         ok = SetShellNew(plain, *shellNew) && ok;
 
-    runIfInstalled(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime"));
-    runIfInstalled(QStringLiteral("update-desktop-database"), dataHome() + QStringLiteral("/applications"));
+    runIfInstalled(QStringLiteral("update-mime-database"), AssociationDataFolder() + QStringLiteral("/mime"));
+    runIfInstalled(QStringLiteral("update-desktop-database"), AssociationDataFolder() + QStringLiteral("/applications"));
     return ok;
 }
 

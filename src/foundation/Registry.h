@@ -25,3 +25,8 @@ bool AssociateFileType(const QString& ext, const QString& description, const QSt
                        const QString& iconPath, const QString& command,
                        std::optional<bool> shellNew = std::nullopt);
 bool SetShellNew(const QString& ext, bool flag);
+
+// The folders those files go to: $XDG_DATA_HOME (else ~/.local/share) and
+// the templates folder.
+QString AssociationDataFolder();
+QString TemplatesFolder();

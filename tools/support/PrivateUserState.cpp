@@ -1,5 +1,6 @@
 #include "PrivateUserState.h"
 
+#include "foundation/Registry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "vocabulary/SettingsValues.h"
@@ -41,11 +42,6 @@ bool copyFiles(const QString& from, const QStringList& patterns, const QString& 
     return true;
 }
 
-QString userFolder(const char* variable, const QString& fallback) {
-    const QString folder = qEnvironmentVariable(variable);
-    return folder.isEmpty() ? QDir::homePath() + QLatin1Char('/') + fallback : folder;
-}
-
 bool isInside(const QString& path, const QString& folder) {
     const QString clean = QDir::cleanPath(path);
     return clean == folder || clean.startsWith(folder + QLatin1Char('/'));
@@ -83,8 +79,8 @@ bool PrivateUserState::copyProgramFolder() {
 }
 
 bool PrivateUserState::copyDesktopFiles() {
-    const QString data = userFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
-    const QString templates = userFolder("XDG_TEMPLATES_DIR", QStringLiteral("Templates"));
+    const QString data = AssociationDataFolder();
+    const QString templates = TemplatesFolder();
     const QString dataCopy = folder_.filePath(QStringLiteral("data"));
     const QString templatesCopy = folder_.filePath(QStringLiteral("templates"));
     if (!copyFiles(data + QStringLiteral("/mime/packages"), {QStringLiteral("korvo-*.xml")}, dataCopy + QStringLiteral("/mime/packages")) ||
