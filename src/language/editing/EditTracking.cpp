@@ -188,9 +188,10 @@ void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
             mLastTypedBlank = false;
         }
         // What comes in is not in the text yet, and the view does not tell
-        // its bytes: more than one may bring lines, which the update parses
-        // and may indent anew, and line ends it splits again, in one Undo.
-        if (scn.length > 1)
+        // its bytes: anything but a typed character may bring lines (a lone
+        // LF or CR as well as a CR LF), which the update parses and may
+        // indent anew, and line ends it splits again, in one Undo.
+        if (typed < 0)
             BeginUndoGroupUntilUpdate();
     }
     if (UnparsedLine >= 0 && UnparsedLine != startLine) {
