@@ -30,6 +30,7 @@ public:
     virtual bool ShowOnlyFile() const = 0;
     // Refills the list shown from the active project.
     virtual void PuniLista() = 0;
+    // Whether the lists show on the screen: not behind another panel's tab.
     virtual bool Visible() const = 0;
     virtual void FocusList(const QString& list) = 0;
     virtual void SetListChecked(const QString& list, bool checked) = 0;

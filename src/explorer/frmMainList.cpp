@@ -175,7 +175,8 @@ void frmMainList::PuniLista() {
 }
 
 bool frmMainList::Visible() const {
-    return list_->isVisible();
+    // A panel behind another one's tab counts as visible to Qt but shows nothing.
+    return list_->isVisible() && !list_->visibleRegion().isEmpty();
 }
 
 void frmMainList::FocusList(const QString& list) {

@@ -3,8 +3,14 @@
 
 #include "editor/ActiveDocument.h"
 #include "editor/frmDoc.h"
+#include "shell/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -43,6 +49,27 @@ protected:
                 if (action->text() == caption)
                     return bar->widgetForAction(action);
         return nullptr;
+    }
+    // The main window's tab bar of the docks tabbed with the explorer, and the index of a tab's caption.
+    QTabBar* explorerTabs() const {
+        for (QTabBar* tabs : main->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+            if (tabIndex(tabs, QStringLiteral("Code Explorer")) >= 0 && tabIndex(tabs, QStringLiteral("Snippets Manager")) >= 0)
+                return tabs;
+        return nullptr;
+    }
+    static int tabIndex(const QTabBar* tabs, const QString& caption) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == caption)
+                return i;
+        return -1;
+    }
+    bool panelShows() const { return panel->isVisible() && !panel->visibleRegion().isEmpty(); }
+    // Whether the screen shows the panel as the panel draws itself.
+    bool panelPainted() const {
+        const QPoint at = panel->mapToGlobal(QPoint(0, 0));
+        const QImage shown =
+            QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), panel->width(), panel->height()).toImage();
+        return shown.convertToFormat(QImage::Format_RGB32) == panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     static int caretLine() {
         const auto position = gActiveDoc->Sci->send(QsciScintillaBase::SCI_GETCURRENTPOS);
@@ -91,4 +118,25 @@ TEST_F(CodeExplorerPanelDisplay, DeletingTheWholeTextEmptiesTheFunctionsList) {
     ASSERT_TRUE(display::waitFor([] { return gActiveDoc->Sci->send(QsciScintillaBase::SCI_GETLENGTH) == 0; }));
     EXPECT_TRUE(display::waitFor([functions] { return !row(functions, QStringLiteral("Alpha")) && !row(functions, QStringLiteral("Beta")); }));
     shot();
+}
+
+TEST_F(CodeExplorerPanelDisplay, EachListCommandBringsTheExplorerFromBehindTheSnippetsTab) {
+    QTabBar* tabs = explorerTabs();
+    ASSERT_TRUE(tabs) << "the explorer is not tabbed with the Snippets Manager";
+    for (const QString name : {"Functions", "Types", "Arrays", "Globals", "Constants", "Labels"}) {
+        const int snippets = tabIndex(tabs, QStringLiteral("Snippets Manager"));
+        ASSERT_TRUE(display::click(*tabs, tabs->tabRect(snippets).center()));
+        ASSERT_TRUE(display::waitFor([this] { return !panelShows(); })) << "the Snippets Manager tab did not come to the front";
+
+        chooseFromMenuBar(QStringLiteral("View"), name);
+        QTreeWidget* view = list(qPrintable(QStringLiteral("lv") + name));
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(display::waitFor([this, tabs, view] {
+            return panelShows() && tabs->tabText(tabs->currentIndex()) == QLatin1String("Code Explorer") &&
+                   view->isVisible() && QApplication::focusWidget() == view;
+        })) << name.toStdString() << " left the explorer behind its tab";
+        EXPECT_TRUE(display::waitFor([this] { return panelPainted(); }, 10000)) << name.toStdString() << ": the screen does not show the explorer";
+        if (name == QLatin1String("Types"))
+            shot(name);
+    }
 }
