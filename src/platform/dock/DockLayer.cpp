@@ -410,7 +410,17 @@ bool DockLayer::loadLayoutText(const QString& text) {
     const std::optional<LayoutTextData> data = layoutFromText(text);
     if (!data)
         return false;
-    applyLayout(data->layout);
+    // The text carries the whole layout, which earlier versions load; only
+    // its windows are taken. The commands (their shortcuts, the recent
+    // lists) and the bars stay as the user has them, the tool bars shown
+    // or hidden as they are, whatever the window state says of them.
+    LayoutData arrangement = layout();
+    arrangement.docks = data->layout.docks;
+    arrangement.windowState = data->layout.windowState;
+    applyLayout(arrangement);
+    for (const BarData& bar : std::as_const(arrangement.bars))
+        if (QToolBar* toolBar = barWidgets_->toolBar(bar.key))
+            toolBar->setVisible(bar.visible);
     int group = 0;
     QPointer<DocumentWindow> active;
     for (const DocumentWindowData& entry : data->documents) {

@@ -86,9 +86,10 @@ public:
     bool loadLayout(const QString& path);
     bool saveLayout(const QString& path) const;
     // The layout with the shown document windows as one text. Loading it
-    // restores the windows missing from the area as empty ones, in their
-    // groups (each new group beside the one before), and activates the
-    // window that was active.
+    // takes the dock windows and the window state from it, leaving the
+    // commands and bars as they are, restores the document windows missing
+    // from the area as empty ones, in their groups (each new group beside
+    // the one before), and activates the window that was active.
     QString layoutText() const;
     bool loadLayoutText(const QString& text);
 
