@@ -69,8 +69,8 @@ TEST_F(FirstOpeningDisplay, AFileNamingAnUnlistedCompilerWarnsOnceAndLeavesNothi
     OpenFilesFromCommand(JoinCommandLine({path}));
     ASSERT_TRUE(display::waitFor([this] { return main && main->DS->documents().find(homeFile(QStringLiteral("file.bb"))); }));
     watch.stop();
-    ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Cannot load keywords file for compiler Blitz !")));
+    EXPECT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.value(0).startsWith(QStringLiteral("Cannot load keywords file for compiler Blitz !")));
 
     QWidget* undo = toolButton("Undo");
     ASSERT_TRUE(undo);
