@@ -30,7 +30,12 @@ bool activate(const QString& name) {
 bool alreadyActive(const QString& name) {
     if (!gActiveCompiler)
         return false;
-    return gActiveCompiler->Name == name || (gStandIn.askedFor == name && gStandIn.active == gActiveCompiler->Name);
+    if (gActiveCompiler->Name == name) {
+        // Asked for itself, it is no stand-in any more: the one it stood in for is tried again when asked for.
+        gStandIn = {};
+        return true;
+    }
+    return gStandIn.askedFor == name && gStandIn.active == gActiveCompiler->Name;
 }
 
 }
