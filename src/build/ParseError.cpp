@@ -13,6 +13,7 @@
 #include "platform/KorvoError.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompt.h"
+#include "platform/scintilla/SciView.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,24 @@ long errorPosition(long line, long column, long& p0) {
     return std::clamp(p0 + column - 1, p0, lineEnd);
 }
 
+// While the box names the error, a whole line selected with its line end
+// shows selected across the view, where the box leaves it to be seen, and
+// not under its text alone.
+class LineEndSelectionFilled {
+public:
+    explicit LineEndSelectionFilled(frmDoc* doc) : doc_(doc) { fill(true); }
+    ~LineEndSelectionFilled() { fill(false); }
+    LineEndSelectionFilled(const LineEndSelectionFilled&) = delete;
+    LineEndSelectionFilled& operator=(const LineEndSelectionFilled&) = delete;
+
+private:
+    void fill(bool filled) {
+        if (doc_)
+            SciDirect(doc_->SciEdi_WndData, QsciScintillaBase::SCI_SETSELEOLFILLED, filled);
+    }
+    QPointer<frmDoc> doc_;
+};
+
 }
 
 QString TemporarySourcePath() {
@@ -84,6 +103,7 @@ void ParseError(const QString& Line, const QString& compiledSource) {
         }
 
         const QPointer<frmDoc> shown = doc;
+        const LineEndSelectionFilled filled(doc);
         long p0 = 0;
         long pos = 0;
         if (doc) {

@@ -66,14 +66,17 @@ void showInWindow(frmDoc& doc, const QString& path, bool attachToExisting) {
     }
 }
 
-// The loaded text cannot be undone, counts as unchanged and shows from its
-// top. The parse styled all of it, so Scintilla is told to ask again: the
-// first paint then colours the visible names as every later one does.
+// The loaded text cannot be undone, and Undo's command says so (a box shown
+// while the window opened let the view paint and enable it). The text counts
+// as unchanged and shows from its top. The parse styled all of it, so
+// Scintilla is told to ask again: the first paint then colours the visible
+// names as every later one does.
 // Loading left the caret at the top; moving it there again would lay out
 // the first line in the fonts just set, which the first paint does anyway.
 void settleLoadedText() {
     SciEmptyUndoBuffer();
     SciSetSavePoint();
+    platform::host().updateSciCommandUI();
     if (SciGetCurrentPos() != 0 || SciGetAnchor() != 0)
         SciGotoPos(0);
     SciStartStyling(std::min<sptr_t>(1, SciGetLength()), 255);

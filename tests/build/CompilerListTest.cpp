@@ -145,6 +145,15 @@ TEST_F(CompilerListTest, ActivationFallsBackToTheDefaultCompiler) {
     SetActiveCompiler(QStringLiteral("NoFile"));
     EXPECT_EQ(gActiveCompiler, blitz);
     EXPECT_EQ(prompts.size(), 2);  // the missing file of each
+    // Asked again, as the window of the file just opened is activated, or for a name the list lacks: no new warning.
+    SetActiveCompiler(QStringLiteral("NoFile"));
+    SetActiveCompiler(QStringLiteral("Unknown"));
+    EXPECT_EQ(gActiveCompiler, blitz);
+    EXPECT_EQ(prompts.size(), 2);
+    // A document of the default compiler in between: the other becomes active again, and warns again.
+    SetActiveCompiler(QStringLiteral("Blitz"));
+    SetActiveCompiler(QStringLiteral("NoFile"));
+    EXPECT_EQ(prompts.size(), 4);
 
     // Without any compiler to fall back on the active one stays.
     gCompilers.RemoveAll();

@@ -70,3 +70,40 @@ TEST_F(CompletionListDisplay, TypingANameNarrowsItsListAndADoubleClickCompletesI
     }));
     shot(QStringLiteral("completed"));
 }
+
+// The type of a declaration, or of a name first used with one, is offered
+// after its "." as it is typed, and again on Ctrl+Space once the list was
+// closed.
+TEST_F(CompletionListDisplay, TheTypesAreListedAfterTheDotOfADeclaration) {
+    openDocument(QStringLiteral("Types.bb"), "Type Vec\r\nEnd Type\r\nType Point\r\nEnd Type\r\n\r\n");
+    QWidget* view = editorViewport();
+    ASSERT_TRUE(display::click(*view, QPoint(view->width() / 2, view->height() - 10)));
+    display::keyChord(QStringLiteral("ctrl+End"));
+    const auto shows = [](const QStringList& names) {
+        return display::waitFor([&names] {
+            QListWidget* list = ShownCompletionList();
+            QStringList shown;
+            for (int row = 0; list && row < list->count(); ++row)
+                shown.append(list->item(row)->text());
+            return shown == names;
+        });
+    };
+    const QStringList both = {QStringLiteral("Point"), QStringLiteral("Vec")};
+    const QStringList point = {QStringLiteral("Point")};
+    for (const auto& [shape, names] : {std::pair{QStringLiteral("Local w."), both}, {QStringLiteral("Global g."), both},
+                                       {QStringLiteral("Local v.Ve"), QStringList{QStringLiteral("Vec")}},
+                                       {QStringLiteral("Function fn.P"), point}, {QStringLiteral("q2.P"), point}}) {
+        display::typeText(shape);
+        EXPECT_TRUE(shows(names)) << shape.toStdString() << " typed";
+        if (shape == QLatin1String("Local w."))
+            shot(QStringLiteral("local"));
+        display::keyChord(QStringLiteral("Escape"));
+        ASSERT_TRUE(display::waitFor([] { return !gActiveDoc->Sci->send(QsciScintillaBase::SCI_AUTOCACTIVE); }));
+        display::keyChord(QStringLiteral("ctrl+space"));
+        EXPECT_TRUE(shows(names)) << shape.toStdString() << " on Ctrl+Space";
+        display::keyChord(QStringLiteral("Escape"));
+        display::keyChord(QStringLiteral("shift+Home"));
+        display::keyChord(QStringLiteral("Delete"));
+        ASSERT_TRUE(display::waitFor([this] { return editorText().endsWith("End Type\r\n\r\n"); })) << editorText().toStdString();
+    }
+}

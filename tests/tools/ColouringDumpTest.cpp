@@ -63,6 +63,7 @@ const DumpCase kCompletionCases[] = {
     {"fields after a backslash", kTypes + "p\\", {"6:2"}, {"px", "py"}},
     {"fields begun after a backslash", kTypes + "p\\p", {"6:3"}, {"px", "py"}},
     {"types after a dot", "Type Pixel\r\nEnd Type\r\nGlobal p.", {"2:9"}, {"Pixel"}},
+    {"types begun after a declaration's dot", "Type Pixel\r\nEnd Type\r\nLocal q.P", {"2:9", "--forced"}, {"Pixel"}},
     {"labels after Goto", ".start\r\n.stop\r\nGoto ", {"2:5"}, {"start", "stop"}},
     {"nothing for a name being declared", "Global player_x\r\nGlobal pla", {"1:10"}, {}},
     {"short names stay out", "Global abcd, abcde\r\nabc", {"1:3"}, {"abcde"}},

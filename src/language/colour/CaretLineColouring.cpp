@@ -41,6 +41,7 @@ private:
     void objectContext();
     void unknownName();
     void dot();
+    void typeAfterDot(int dot);
     void style(int startPos, int length, int styleNumber) const { StyleRun(l_.lineBase + startPos, length, styleNumber); }
     void styleToken(int styleNumber) const {
         style(gTokens[i_].StartPos, gTokens[i_].EndPos - gTokens[i_].StartPos, styleNumber);
@@ -203,16 +204,22 @@ void CaretLinePass::unknownName() {
     }
     if (CompletionDueAt(l_.lineBase + t.EndPos))
         Autocomplete();
+    else if (TokenKindAt(i_ + 1) == '.' && gTokens[i_ + 1].StartPos == t.EndPos)
+        // The run coloured below takes in the "." and the type after it.
+        typeAfterDot(i_ + 1);
     ColorBadVar(i_, l_.count, l_.lineBase, STYLE_Text);
 }
 
 // A "." after a name that no variable's colouring took: a type follows.
 void CaretLinePass::dot() {
-    if (i_ == 1 || gTokens[i_ - 1].Kind != tkIdent)
-        return;
-    if (caretRightAfterChar(i_) && gCharAdded)
+    if (i_ > 1 && gTokens[i_ - 1].Kind == tkIdent)
+        typeAfterDot(i_);
+}
+
+void CaretLinePass::typeAfterDot(int dot) {
+    if (caretRightAfterChar(dot) && gCharAdded)
         AutocompleteType();
-    if (i_ < l_.count && CompletionDueAt(l_.lineBase + gTokens[i_ + 1].EndPos))
+    else if (TokenKindAt(dot + 1) == tkIdent && CompletionDueAt(l_.lineBase + gTokens[dot + 1].EndPos))
         AutocompleteType();
 }
 

@@ -108,11 +108,12 @@ NameUse::Step NameUse::typePart() {
         record_->Tajp = type->Ime;
         MarkChangedInPlace(*record_);
     }
-    if (gTokens[i_ + 1].Text().compare(record_->Tajp, Qt::CaseInsensitive) != 0) {
-        if (CompletionDueAt(lineBase_ + gTokens[i_ + 1].EndPos))
-            AutocompleteType();
+    const bool declaredType = gTokens[i_ + 1].Text().compare(record_->Tajp, Qt::CaseInsensitive) == 0;
+    // A declaration parsed while its type was still being typed names a type that no table holds.
+    if ((!declaredType || !type) && CompletionDueAt(lineBase_ + gTokens[i_ + 1].EndPos))
+        AutocompleteType();
+    if (!declaredType)
         return Step::Finish;
-    }
     ++i_;
     if (type)
         respell(type->Ime, i_, lineBase_);

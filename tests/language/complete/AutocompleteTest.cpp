@@ -49,3 +49,45 @@ TEST_F(AutocompleteTest, AKeyThatKeepsTheSameNamesKeepsTheListItShows) {
     EXPECT_EQ(ShownCompletionList()->count(), 2);
     EXPECT_EQ(LastCompletionList(), QStringList({"scorer", "scores"}));
 }
+
+// The type of a declaration, or of a name first used with one, is chosen
+// from a list right after its "." and while it is being typed.
+TEST_F(AutocompleteTest, TheTypesAreListedAfterTheDotOfANameInEveryKindOfLineEnd) {
+    const QList<std::pair<QByteArray, QStringList>> shapes = {
+        {"Local w.", {"Point", "Vec"}}, {"Global g.", {"Point", "Vec"}}, {"Local v.Ve", {"Vec"}},
+        {"Function fn.P", {"Point"}},   {"q2.P", {"Point"}},             {"Field f.", {"Point", "Vec"}}};
+    int file = 0;
+    for (const QByteArray eol : {"\r\n", "\n", "\r"}) {
+        // Each in a project of its own, which holds its types alone.
+        const auto name = [&file] { return QStringLiteral("types%1.bb").arg(++file); };
+        const QByteArray types = "Type Vec" + eol + "End Type" + eol + "Type Point" + eol + "End Type" + eol;
+        frmDoc& doc = parse(types + eol + "Print 1" + eol, name());
+        doc.resize(600, 400);
+        doc.show();
+        for (const auto& [shape, listed] : shapes) {
+            for (const bool forced : {false, true}) {
+                SciSetSel(SciPositionFromLine(4), SciGetLineEndPosition(4));
+                SciReplaceSel(QByteArray());
+                if (forced) {
+                    SciReplaceSel(shape);
+                    ShowAutocomplete();
+                } else {
+                    typeAtCaret(shape.constData());
+                }
+                const std::string what = shape.toStdString() + (forced ? " on Ctrl+Space" : " typed");
+                EXPECT_TRUE(SciAutoCActive()) << what;
+                EXPECT_EQ(LastCompletionList(), listed) << what;
+                SciAutoCCancel();
+                gAutoCForced = false;
+            }
+        }
+        // A declaration parsed while its type was still being typed.
+        parse(types + "Local q.P" + eol + "Print 1" + eol, name()).show();
+        SciGotoPos(SciGetLineEndPosition(4));
+        ShowAutocomplete();
+        EXPECT_TRUE(SciAutoCActive());
+        EXPECT_EQ(LastCompletionList(), QStringList({"Point"}));
+        SciAutoCCancel();
+        gAutoCForced = false;
+    }
+}
