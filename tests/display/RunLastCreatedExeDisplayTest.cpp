@@ -68,8 +68,8 @@ TEST_F(RunLastCreatedExeDisplay, AFileThatCannotStartIsNamedWithTheReasonInABox)
           std::pair{notAProgram, "the file is not a program this system can run (Exec format error)"}}) {
         gLastCreatedExe = path;
         runLastCreatedExe();
-        EXPECT_EQ(boxText_, "Could not start " + path + ": " + reason);
-        EXPECT_EQ(otherForms_, QStringList());
+        EXPECT_EQ(boxText_.toStdString(), ("Could not start " + path + ": " + reason).toStdString());
+        EXPECT_EQ(otherForms_.join(QLatin1Char(',')).toStdString(), "");
         ASSERT_TRUE(main);
     }
     EXPECT_FALSE(QFile::exists(homeFile(QStringLiteral("error.log"))));
