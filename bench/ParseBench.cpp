@@ -53,7 +53,9 @@ using S = QsciScintillaBase;
 // Each pass over a whole file that the user waits for is held to twice what
 // the plainest editor on the same component takes to show the file: the
 // file read into a fresh view and coloured by the component's own lexer,
-// the floor of every editor on the component.
+// the floor under every editor on the component (the peer editor took four
+// times Korvo's CPU to open a generated file of 200,000 lines in its
+// window). A miss is a doubled wait, which the user sees on a long file.
 constexpr double kWholeFileGoal = 2.0;
 const char* const kWholeFileMiss = "the user waits more than twice what an editor on the same component takes to show the file";
 
