@@ -110,12 +110,11 @@ void PrintDeclarationReplaceTimes(const QString& folder) {
         std::printf("%6d declaration lines: Replace All %8.1f ms of CPU (%.1f us/line, median of %d)\n",
                     kDeclarationSizes[size], ms, ms * 1000 / kDeclarationSizes[size], kDeclarationRounds);
     }
-    // Forgetting and declaring again a name a line must cost the same on any
-    // length: a miss means that Replace All on a long program takes longer a
-    // line than on a short one, the user waiting more than its work.
+    // Forgetting and declaring again a name a line costs the same on any length.
     const size_t largest = kDeclarationSizes.size() - 1;
     PrintGrowthGoal("Replace All, 100,000 / 10,000 declaration lines", rounds.growth(0, largest),
-                    double(kDeclarationSizes[largest]) / kDeclarationSizes[0]);
+                    double(kDeclarationSizes[largest]) / kDeclarationSizes[0],
+                    "Replace All on a long program waits longer a line than on a short one");
 }
 
 void PrintFindReplaceTimes(const QString& folder) {

@@ -67,13 +67,15 @@ double GrowthRounds::medianRatio(const std::function<double(const std::vector<Ro
     return median(ratios);
 }
 
-void PrintGrowthGoal(const char* what, double growth, double workGrowth) {
-    PrintRatioGoal(what, growth, workGrowth * kGrowthAllowance);
+void PrintGrowthGoal(const char* what, double growth, double workGrowth, const char* miss) {
+    PrintRatioGoal(what, growth, workGrowth * kGrowthAllowance, miss);
 }
 
-void PrintRatioGoal(const char* what, double ratio, double goal) {
+void PrintRatioGoal(const char* what, double ratio, double goal, const char* miss) {
     if (ratio <= 0)
         std::printf("%s   not measured\n", what);
+    else if (ratio <= goal)
+        std::printf("%s   x%.2f   goal <= %.2f: met\n", what, ratio, goal);
     else
-        std::printf("%s   x%.2f   goal <= %.2f: %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT met");
+        std::printf("%s   x%.2f   goal <= %.2f: NOT met: %s\n", what, ratio, goal, miss);
 }

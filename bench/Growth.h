@@ -9,8 +9,9 @@
 // loaded machine do not take, as they take wall time. Every round times each
 // size in turn, and the goal is judged on the median of the rounds' own
 // ratios: a stretch of heavy load that slows one round moves that round's
-// ratio alone, and the median passes it by. A miss is then a cost the user
-// meets.
+// ratio alone, and the median passes it by. Each goal lies where the user
+// would meet a cost, not where the value happens to sit, so a run gives one
+// verdict however loaded the machine; a miss prints what the user meets.
 
 // Milliseconds of CPU time since it was made.
 class CpuTimer {
@@ -52,7 +53,8 @@ private:
 constexpr double kGrowthAllowance = 1.4;
 
 // One line: what grew, by how much, and the goal beside it, the growth of
-// the work times the allowance; a growth of 0 is one that could not be measured.
-void PrintGrowthGoal(const char* what, double growth, double workGrowth);
-// One line: what the ratio compares, the ratio and the goal beside it.
-void PrintRatioGoal(const char* what, double ratio, double goal);
+// the work times the allowance; a growth of 0 is one that could not be
+// measured. A miss adds miss, what the user meets.
+void PrintGrowthGoal(const char* what, double growth, double workGrowth, const char* miss);
+// One line: what the ratio compares, the ratio and the goal beside it; a miss adds miss.
+void PrintRatioGoal(const char* what, double ratio, double goal, const char* miss);

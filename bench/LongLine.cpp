@@ -14,9 +14,6 @@
 namespace {
 
 constexpr long kMegabyte = 1L << 20;
-// A miss means that a file of one long line (a generated data table) takes
-// longer to show a megabyte than a shorter one does: the user waits more than
-// its length asks.
 constexpr int kRounds = 5;
 
 QByteArray codeLine(long length) {
@@ -61,7 +58,8 @@ void printShape(const QString& folder, const char* shape, QByteArray (*line)(lon
                                 .arg(rounds.medianMs(0), 0, 'f', 0)
                                 .arg(rounds.medianMs(1), 0, 'f', 0)
                                 .toUtf8();
-    PrintGrowthGoal(what.constData(), rounds.growth(0, 1), double(megabytes[1]) / megabytes[0]);
+    PrintGrowthGoal(what.constData(), rounds.growth(0, 1), double(megabytes[1]) / megabytes[0],
+                    "a file of one long line (a generated data table) makes the user wait more than its length asks");
 }
 
 }

@@ -20,10 +20,10 @@ namespace {
 // the floor 63.
 constexpr double kPeerBytesPerLine = 21;
 // Korvo's heap for an open file over the peer editor's, the component's own
-// counted on both sides. A miss means that a long game open in Korvo takes
-// more than twice the memory the peer editor takes for it: with a few such
-// files open, the user's machine swaps sooner with Korvo than with the peer.
+// counted on both sides.
 constexpr double kGoalTimesThePeer = 2.0;
+const char* const kMiss = "a long game open in Korvo takes more than twice the memory the peer editor takes for it: "
+                          "with a few such files open, the machine swaps sooner with Korvo than with the peer";
 
 double heapInUse() {
     const struct mallinfo2 info = mallinfo2();
@@ -98,7 +98,8 @@ void PrintMemoryPerLine(const QString& label, const QString& path, const QByteAr
     const double perLine = (measured.korvo - measured.bare) / double(measured.lines);
     const double timesThePeer = measured.korvo / (measured.bare + kPeerBytesPerLine * double(measured.lines));
     std::printf("memory, %s, %ld lines     %.0f bytes a line beyond the component's, the peer editor's %.0f"
-                "   (heap %.1f MB, the bare view %.1f MB)   x%.2f the peer's heap   goal <= %.1f: %s\n",
+                "   (heap %.1f MB, the bare view %.1f MB)   x%.2f the peer's heap   goal <= %.1f: %s%s\n",
                 label.toUtf8().constData(), measured.lines, perLine, kPeerBytesPerLine, measured.korvo / 1e6,
-                measured.bare / 1e6, timesThePeer, kGoalTimesThePeer, timesThePeer <= kGoalTimesThePeer ? "met" : "NOT met");
+                measured.bare / 1e6, timesThePeer, kGoalTimesThePeer, timesThePeer <= kGoalTimesThePeer ? "met" : "NOT met: ",
+                timesThePeer <= kGoalTimesThePeer ? "" : kMiss);
 }

@@ -54,7 +54,7 @@ void PrintRangeUnparseTimes(const QString& folder) {
     for (size_t size = 1; size < kSizes.size(); ++size) {
         const QByteArray what =
             QStringLiteral("  Select All + Delete, %1 / %2 lines").arg(kSizes[size]).arg(kSizes[size - 1]).toUtf8();
-        // A miss means that deleting a long program waits longer a line than deleting a short one.
-        PrintGrowthGoal(what.constData(), rounds.growth(size - 1, size, 1), double(kSizes[size]) / kSizes[size - 1]);
+        PrintGrowthGoal(what.constData(), rounds.growth(size - 1, size, 1), double(kSizes[size]) / kSizes[size - 1],
+                        "deleting a long program waits longer a line than deleting a short one");
     }
 }

@@ -17,7 +17,7 @@ using S = QsciScintillaBase;
 
 constexpr int kCharacters = 200;
 constexpr int kLongLine = 600;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 const char* const kTyped = "score = score + lives * 2 : ";
 
 // Where a round types, in this order.
@@ -67,23 +67,21 @@ void PrintTypingTimes(const QString& path, const QByteArray& text, const QByteAr
     const GrowthRounds korvo = typeInRounds(*doc->Sci, longLine);
     doc->hide();
     std::printf("typing, %ld lines, at the start  %.3f ms of CPU a key\n", lines, korvo.medianMs(kAtStart));
-    // A miss means that typing slows down as the caret goes down a long file.
     const QByteArray end = QStringLiteral("typing, %1 lines, at the end    %2 ms of CPU a key, end / start")
                                .arg(lines)
                                .arg(korvo.medianMs(kAtEnd), 0, 'f', 3)
                                .toUtf8();
-    PrintGrowthGoal(end.constData(), korvo.growth(kAtStart, kAtEnd), 1);
+    PrintGrowthGoal(end.constData(), korvo.growth(kAtStart, kAtEnd), 1, "typing slows down as the caret goes down the file");
     if (!longLine)
         return;
-    // A miss means that a key typed into a long line (a data table, a long
-    // string) costs more than the line's length asks: the line is three times
-    // the one typed at the end.
+    // The line is three times the one typed at the end.
     const QByteArray along = QStringLiteral("typing into a %1-character line   %2 ms of CPU a key, / a %3-character line")
                                  .arg(kLongLine)
                                  .arg(korvo.medianMs(kIntoLongLine), 0, 'f', 3)
                                  .arg(kCharacters)
                                  .toUtf8();
-    PrintGrowthGoal(along.constData(), korvo.growth(kAtEnd, kIntoLongLine), double(kLongLine) / kCharacters);
+    PrintGrowthGoal(along.constData(), korvo.growth(kAtEnd, kIntoLongLine), double(kLongLine) / kCharacters,
+                    "a key typed into a long line (a data table, a long string) costs more than its length asks");
 
     // The bare component colouring itself with its own lexer, for reference:
     // it costs less than the peer editor on the same component.

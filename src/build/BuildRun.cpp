@@ -6,6 +6,7 @@
 #include "build/frmOutput.h"
 #include "editor/SciWrappers.h"
 #include "editor/frmDoc.h"
+#include "platform/ChildProcess.h"
 #include "platform/SettingsStore.h"
 #include "vocabulary/SettingsValues.h"
 
@@ -54,7 +55,8 @@ BuildRun::~BuildRun() {
     setRunning(false);
 }
 
-void BuildRun::begin(const QString& source, const QString& executable) {
+void BuildRun::begin(const QString& compiler, const QString& source, const QString& executable) {
+    compiler_ = compiler;
     source_ = source;
     executable_ = executable;
     progress_ = 0;
@@ -116,7 +118,9 @@ void BuildRun::ShellClass_Error(int ErrorNumber, const QString& ErrorMessage) {
         return;
     CloseCompiling();
     progress_ = 0;
-    OutputWindow().AddText(ErrorMessage);
-    // A failed read or write leaves the compiler running to its completion.
-    setRunning(doc_.ShellClass->Running());
+    // A failed read or write leaves the compiler running to its completion;
+    // a compiler that did not start is named, with the reason.
+    const bool started = doc_.ShellClass->Running();
+    OutputWindow().AddText(started ? ErrorMessage : platform::couldNotStartText(compiler_, {ErrorNumber, ErrorMessage}));
+    setRunning(started);
 }

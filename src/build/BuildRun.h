@@ -19,9 +19,9 @@ public:
     static bool anyRunning();
     ~BuildRun() override;
 
-    // The next run compiles source; a non-empty executable is recorded
-    // when that run makes it.
-    void begin(const QString& source, const QString& executable);
+    // The next run starts the compiler on source; a non-empty executable
+    // is recorded when that run makes it.
+    void begin(const QString& compiler, const QString& source, const QString& executable);
 
 private:
     explicit BuildRun(frmDoc& doc);
@@ -33,6 +33,7 @@ private:
     void setRunning(bool running);
 
     frmDoc& doc_;
+    QString compiler_;
     QString source_;
     QString executable_;
     // How far the run has come, by the lines it printed: the compiler's

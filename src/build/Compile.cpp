@@ -162,7 +162,7 @@ void build(BuildKind kind, QString FileName, const QString& procedure) {
     if (gCreatingExe)
         gCreatingExePath = executable;
     ShowCompiling(progressLabel(kind));
-    BuildRun::of(doc).begin(FileName, executable);
+    BuildRun::of(doc).begin(program, FileName, executable);
     // The compiler works in the source's folder, so the program finds its files there.
     const QString folder = QFileInfo(FileName).absolutePath();
     if (isCompile(kind))

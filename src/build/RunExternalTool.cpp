@@ -61,9 +61,9 @@ void RunExternalTool(const QString& caption) {
     const QString commandText = ToolCommandText(command);
     if (!confirmed(*tool, commandText))
         return;
-    QString failure;
+    platform::StartFailure failure;
     if (!platform::startDetached(command, failure))
         platform::MsgBox(QStringLiteral("An error occurred while running this external tool!\r\n\r\nCommand: ") + commandText
-                             + QStringLiteral("\r\n\r\nError: ") + failure,
+                             + QStringLiteral("\r\n\r\nError: ") + platform::startFailureReason(command.program, failure),
                          platform::vbExclamation | platform::vbOKOnly);
 }

@@ -16,7 +16,7 @@ WaitedRun ShellAndWait(const platform::ChildProcess& command, const QString& out
     process.start();
     WaitedRun run;
     if (!process.waitForStarted()) {
-        run.startFailure = process.errorString();
+        run.startFailure = platform::couldNotStartText(command.program, platform::startFailure(process));
         return run;
     }
 

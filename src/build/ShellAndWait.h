@@ -7,7 +7,7 @@
 struct WaitedRun {
     bool endedInTime = false;
     int exitCode = -1;
-    // Why the command could not start; empty when it started.
+    // The program that could not start and why; empty when it started.
     QString startFailure;
 };
 

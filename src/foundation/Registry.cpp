@@ -82,12 +82,15 @@ QString associatedDescription(const QString& ext) {
     return QString();
 }
 
-QString templatePath(const QString& ext) {
-    QString name = associatedDescription(ext);
+QString templateNamed(QString name, const QString& ext) {
     name.replace(QRegularExpression(QStringLiteral("[/\\\\\\x00-\\x1f]")), QStringLiteral("-"));
     if (name.trimmed().isEmpty())
         name = ext.toUpper() + QStringLiteral(" File");
     return TemplatesFolder() + QLatin1Char('/') + name + QLatin1Char('.') + ext;
+}
+
+QString templatePath(const QString& ext) {
+    return templateNamed(associatedDescription(ext), ext);
 }
 
 QString desktopValue(QString value) {
@@ -160,6 +163,13 @@ bool AssociateFileType(const QString& ext, const QString& description, const QSt
     runIfInstalled(QStringLiteral("update-mime-database"), AssociationDataFolder() + QStringLiteral("/mime"));
     runIfInstalled(QStringLiteral("update-desktop-database"), AssociationDataFolder() + QStringLiteral("/applications"));
     return ok;
+}
+
+QStringList TemplatesOfAssociation(const QString& ext, const QString& description) {
+    const QString plain = plainExtension(ext);
+    if (plain.isEmpty())
+        return {};
+    return {templatePath(plain), templateNamed(description, plain)};
 }
 
 bool SetShellNew(const QString& ext, bool flag) {

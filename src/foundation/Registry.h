@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,10 @@ bool AssociateFileType(const QString& ext, const QString& description, const QSt
                        const QString& iconPath, const QString& command,
                        std::optional<bool> shellNew = std::nullopt);
 bool SetShellNew(const QString& ext, bool flag);
+// The templates that associating ext with the description may create, remove
+// or rename: the one the type's present description names and the one the
+// new description names.
+QStringList TemplatesOfAssociation(const QString& ext, const QString& description);
 
 // The folders those files go to: $XDG_DATA_HOME (else ~/.local/share) and
 // the templates folder.

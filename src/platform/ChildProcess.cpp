@@ -1,5 +1,6 @@
 #include "platform/ChildProcess.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cerrno>
@@ -57,6 +58,19 @@ StartFailure startFailure(const QProcess& process) {
         }
     }
     return failure;
+}
+
+QString startFailureReason(const QString& program, const StartFailure& failure) {
+    const QFileInfo file(program);
+    if (failure.number == EACCES && file.isFile() && !file.isExecutable())
+        return QStringLiteral("the file is not executable (") + failure.text + QLatin1Char(')');
+    if (failure.number == ENOEXEC)
+        return QStringLiteral("the file is not a program this system can run (") + failure.text + QLatin1Char(')');
+    return failure.text;
+}
+
+QString couldNotStartText(const QString& program, const StartFailure& failure) {
+    return QStringLiteral("Could not start ") + program + QStringLiteral(": ") + startFailureReason(program, failure);
 }
 
 int childExitCode(const QProcess& process) {

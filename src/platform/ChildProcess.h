@@ -38,6 +38,12 @@ struct StartFailure {
 };
 StartFailure startFailure(const QProcess& process);
 
+// Why the program could not start, as its user reads it: the system's reason,
+// and what it means when the file is one that cannot run.
+QString startFailureReason(const QString& program, const StartFailure& failure);
+// "Could not start PROGRAM: " and the reason.
+QString couldNotStartText(const QString& program, const StartFailure& failure);
+
 // The exit code of a finished child; one ended by a signal gives 128 + the
 // signal, as shells report it.
 int childExitCode(const QProcess& process);

@@ -10,14 +10,14 @@ DetachedStartHandler& installedHandler() {
     return handler;
 }
 
-bool startForReal(const ChildProcess& command, QString& failure) {
+bool startForReal(const ChildProcess& command, StartFailure& failure) {
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);
     process.setProcessEnvironment(childEnvironment(command));
     if (process.startDetached())
         return true;
-    failure = startFailure(process).text;
+    failure = startFailure(process);
     return false;
 }
 
@@ -28,16 +28,16 @@ void setDetachedStartHandler(DetachedStartHandler handler) {
 }
 
 bool startDetached(const ChildProcess& command) {
-    QString failure;
+    StartFailure failure;
     return startDetached(command, failure);
 }
 
-bool startDetached(const ChildProcess& command, QString& failure) {
+bool startDetached(const ChildProcess& command, StartFailure& failure) {
     if (!installedHandler())
         return startForReal(command, failure);
     if (installedHandler()(command))
         return true;
-    failure = QStringLiteral("The program could not be started.");
+    failure.text = QStringLiteral("The program could not be started.");
     return false;
 }
 

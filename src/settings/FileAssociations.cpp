@@ -19,6 +19,7 @@ struct FileType {
 const FileType kBlitzFile{"bb", "Blitz File", "Korvo.BB", "BBFile.png"};
 const FileType kProjectFile{"kpf", "Korvo Project File", "Korvo.KPF", "KorvoProject.png"};
 const FileType kWorkspaceFile{"kws", "Korvo Workspace File", "Korvo.KWS", "KorvoWorkspace.png"};
+const FileType kFileTypes[] = {kBlitzFile, kProjectFile, kWorkspaceFile};
 
 }
 
@@ -36,4 +37,11 @@ void AssociateChosenTypes(bool bbFiles, bool projectFiles, bool workspaceFiles, 
         platform::MsgBox(QStringLiteral("Selected types of files are now associated with Korvo"), platform::vbInformation);
     else
         platform::MsgBox(QStringLiteral("Korvo could not associate: ") + failed.join(QStringLiteral(", ")), platform::vbExclamation);
+}
+
+QStringList TemplatesAssociatingMayWrite() {
+    QStringList templates;
+    for (const FileType& type : kFileTypes)
+        templates += TemplatesOfAssociation(QLatin1String(type.extension), QLatin1String(type.description));
+    return templates;
 }

@@ -79,9 +79,10 @@ void RunLastCreatedExe() {
                          platform::vbOKOnly | platform::vbExclamation);
         return;
     }
-    QString failure;
+    // A file that cannot run (no execute bit, not a program) is told as a missing one is.
+    platform::StartFailure failure;
     if (!platform::startDetached({gLastCreatedExe, {}, {}}, failure))
-        RaiseError(ErrPathFileAccess, failure);
+        platform::MsgBox(platform::couldNotStartText(gLastCreatedExe, failure), platform::vbOKOnly | platform::vbExclamation);
 }
 
 void CompileAndRun() {

@@ -6,7 +6,7 @@ void cboCompilers();
 // Keeps the text of "cboCommandLine" as the active project's command line.
 void ApplyCommandLineCombo();
 // Starts Options/gLastCreatedExe by its path, without arguments; a missing
-// file is reported.
+// file, or one that cannot start, is reported.
 void RunLastCreatedExe();
 
 // The build commands on the active document (nothing without one).

@@ -210,7 +210,7 @@ TEST_F(CompileTest, OnlyErrorLinesAfterProgressTakeTheErrorRoad) {
 
 TEST_F(CompileTest, ErrorPositionsBeyondTheDocumentAreClamped) {
     frmDoc* doc = openActive(QStringLiteral("f.bb"), "Print 1\nPrint 2");
-    BuildRun::of(*doc).begin(doc->FullFilename, QString());
+    BuildRun::of(*doc).begin(installation.compiler(), doc->FullFilename, QString());
     emit doc->ShellClass->ConsoleOutput(QStringLiteral("Parsing..."));  // the run's first step
     emit doc->ShellClass->ConsoleOutput("\"f.bb\":40:99:40:99:Beyond");
     ASSERT_EQ(boxes.size(), 1);
@@ -220,7 +220,7 @@ TEST_F(CompileTest, ErrorPositionsBeyondTheDocumentAreClamped) {
 TEST_F(CompileTest, AnErrorLineCountsByTheRunsProgressNotByItsWindow) {
     frmDoc* doc = openActive(QStringLiteral("f.bb"), "Print 1\nPrint 2");
     ShowCompiling(QStringLiteral("Compiling program..."));
-    BuildRun::of(*doc).begin(doc->FullFilename, QString());
+    BuildRun::of(*doc).begin(installation.compiler(), doc->FullFilename, QString());
     emit doc->ShellClass->ConsoleOutput(QStringLiteral("Parsing..."));
     CloseCompiling();  // as the user's close does
     emit doc->ShellClass->ConsoleOutput("\"f.bb\":2:1:2:1:Oops");
@@ -231,7 +231,7 @@ TEST_F(CompileTest, AnErrorLineCountsByTheRunsProgressNotByItsWindow) {
 TEST_F(CompileTest, AnErrorInAProjectFileThatIsNotOpenOpensIt) {
     writeAll(homeFile(QStringLiteral("other.bb")), "Print 1\nPrint 2\n");
     frmDoc* doc = openActive(QStringLiteral("main.bb"), "Print 3\n");
-    BuildRun::of(*doc).begin(doc->FullFilename, QString());
+    BuildRun::of(*doc).begin(installation.compiler(), doc->FullFilename, QString());
     emit doc->ShellClass->ConsoleOutput(QStringLiteral("Parsing..."));  // the run's first step
     emit doc->ShellClass->ConsoleOutput("\"" + homeFile(QStringLiteral("other.bb")) + "\":2:3:2:3:Oops");
     ASSERT_EQ(boxes.size(), 1);
@@ -259,16 +259,26 @@ TEST_F(CompileTest, AFailedExecutableIsNotRecordedAndABusyDocumentIsLeftAlone) {
     ASSERT_TRUE(finished(doc));
 }
 
-TEST_F(CompileTest, ACompilerThatCannotStartIsReported) {
+TEST_F(CompileTest, ACompilerThatCannotStartIsNamedWithTheReason) {
     frmDoc* doc = openActive(QStringLiteral("x.bb"), "Print 1\n");
     QTemporaryDir broken;
     QDir(broken.path()).mkpath(QStringLiteral("bin"));
-    writeAll(broken.path() + QStringLiteral("/bin/blitzcc"), "not a program");
+    const QString compiler = broken.path() + QStringLiteral("/bin/blitzcc");
+    writeAll(compiler, "not a program");
     gActiveCompiler->Path = broken.path();
-    Compile(doc->FullFilename, false);
-    ASSERT_TRUE(finished(doc));
-    EXPECT_FALSE(CompilingShown());
-    EXPECT_FALSE(OutputWindow().text().isEmpty());
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const auto& [permissions, reason] :
+         {std::pair{owner, "the file is not executable (Permission denied)"},
+          std::pair{owner | QFileDevice::ExeOwner, "the file is not a program this system can run (Exec format error)"}}) {
+        QFile::setPermissions(compiler, permissions);
+        Compile(doc->FullFilename, false);
+        ASSERT_TRUE(finished(doc));
+        EXPECT_FALSE(CompilingShown());
+        EXPECT_FALSE(BuildRun::anyRunning());
+        EXPECT_EQ(outputLines(), QStringList{"Could not start " + compiler + ": " + reason});
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(readAll(homeFile(QStringLiteral("error.log"))), "");
 }
 
 TEST_F(CompileTest, ARealConsoleCompilerRunsInATerminal) {

@@ -106,6 +106,16 @@ TEST_F(KeywordRefreshTest, AFailingCompilerKeepsTheOldFileAndWhatItPrinted) {
     EXPECT_TRUE(lastPromptText().startsWith(QStringLiteral(" Error while creating")));
 }
 
+TEST_F(KeywordRefreshTest, ACompilerThatCannotStartIsNamedInTheReport) {
+    QTemporaryDir broken;
+    QDir(broken.path()).mkpath(QStringLiteral("bin"));
+    const QString program = broken.path() + QStringLiteral("/bin/blitzcc");
+    writeAll(program, "not a program");
+    RefreshDefinitions(QStringLiteral("Blitz"), broken.path());
+    EXPECT_EQ(readAll(reportFile()), "Could not start " + program.toUtf8() + ": the file is not executable (Permission denied)\r\n");
+    EXPECT_TRUE(lastPromptText().startsWith(QStringLiteral(" Error while creating")));
+}
+
 TEST_F(KeywordRefreshTest, EnabledLibrariesAddTheirFunctions) {
     installation.addLibrary(QStringLiteral("vectors.decls"),
                             ".lib \"vectors.dll\"\r\n\r\nVecLength#( x#,y# ):\"_VecLength@8\"\r\nBeep( hz ):\"_Beep@4\"\r\n");

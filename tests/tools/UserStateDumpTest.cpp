@@ -1,4 +1,5 @@
 #include "platform/SettingsStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/KorvoDump.h"
 #include "support/StandIn.h"
 #include "support/TestEnvironment.h"
@@ -61,6 +62,7 @@ protected:
     }
     QString source() const { return sources_.filePath(QStringLiteral("f.bb")); }
     QString sourceFile(const char* name) const { return sources_.filePath(QLatin1String(name)); }
+    QString templateFile(const char* name) const { return templates_.filePath(QLatin1String(name)); }
     std::map<QString, QByteArray> state() const {
         std::map<QString, QByteArray> entries = entriesUnder(home());
         entries.merge(entriesUnder(configHome()));
@@ -141,4 +143,17 @@ TEST_F(UserStateDumpTest, EveryModeLeavesTheUsersProgramFolderSettingsAndDataFol
         }
     }
     EXPECT_EQ(modesRun, usageModes());
+}
+
+// The templates folder and Temp/ are the user's for any file: a run copies
+// none that it may not write, however large.
+TEST_F(UserStateDumpTest, ARunCopiesNoLargeFileItMayNotWrite) {
+    QDir(home()).mkpath(QStringLiteral("Temp"));
+    for (const QString& path : {homeFile("Temp/New.bb"), templateFile("disc.iso")}) {
+        QFile large(path);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(8 << 20));
+    }
+    const FileSizeLimit limit(1 << 20);
+    const DumpRun run = korvoDump({"--tokens", "Print a"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "foundation/Registry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
+#include "settings/FileAssociations.h"
 #include "vocabulary/SettingsValues.h"
 
 #include <QDir>
@@ -11,11 +12,13 @@
 
 namespace {
 
-// What Korvo keeps in its program folder beside its programs. Backup/ is
-// left out (it can be large and nothing reads it back); Korvo makes it anew.
-const QStringList kProgramFiles = {QStringLiteral("conf"),    QStringLiteral("Styles"),   QStringLiteral("Snippets"),
+// What Korvo keeps in its program folder beside its programs. Backup/ and
+// Temp/ are left out: nothing reads a backup back, and Temp/ gets only the
+// untitled source a build writes before its compiler reads it; Korvo makes
+// both anew.
+const QStringList kProgramFiles = {QStringLiteral("conf"),    QStringLiteral("Styles"),    QStringLiteral("Snippets"),
                                    QStringLiteral("Layouts"), QStringLiteral("Layout.mp"), QStringLiteral("icons"),
-                                   QStringLiteral("Temp"),    QStringLiteral("error.log")};
+                                   QStringLiteral("error.log")};
 
 bool copyEntry(const QString& from, const QString& to) {
     const QFileInfo entry(from);
@@ -80,13 +83,16 @@ bool PrivateUserState::copyProgramFolder() {
 
 bool PrivateUserState::copyDesktopFiles() {
     const QString data = AssociationDataFolder();
-    const QString templates = TemplatesFolder();
     const QString dataCopy = folder_.filePath(QStringLiteral("data"));
     const QString templatesCopy = folder_.filePath(QStringLiteral("templates"));
     if (!copyFiles(data + QStringLiteral("/mime/packages"), {QStringLiteral("korvo-*.xml")}, dataCopy + QStringLiteral("/mime/packages")) ||
         !copyFiles(data + QStringLiteral("/applications"), {QStringLiteral("korvo-*.desktop")}, dataCopy + QStringLiteral("/applications")) ||
-        !copyFiles(templates, {}, templatesCopy))
+        !QDir().mkpath(templatesCopy))
         return false;
+    // The templates folder is the user's for any file: only Korvo's types' "New" entries are copied.
+    for (const QString& path : TemplatesAssociatingMayWrite())
+        if (QFileInfo(path).isFile() && !QFile::copy(path, templatesCopy + QLatin1Char('/') + QFileInfo(path).fileName()))
+            return false;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataCopy));
     qputenv("XDG_TEMPLATES_DIR", QFile::encodeName(templatesCopy));
     return true;

@@ -16,7 +16,10 @@
 //   layout, the keyword files, the tools, the styles, the error log.
 // - The data folder ($XDG_DATA_HOME, else ~/.local/share) and the templates
 //   folder ($XDG_TEMPLATES_DIR, else ~/Templates): the file types Korvo
-//   associated there and the templates of the desktop's "New" entry.
+//   associated there and the templates of their "New" entries.
+//
+// Only what a mode may write is copied: the user's other files there stay
+// where they are, whatever their size.
 class PrivateUserState {
 public:
     // False when a copy cannot be made.
