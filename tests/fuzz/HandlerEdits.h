@@ -34,7 +34,7 @@ enum class Edit {
     FoldClick,  // a click in the fold margin on the row of the line, or on a row shown when it is hidden
     // Steps that only the replay tests take, after every fuzzed kind:
     Command,     // runs the command whose key is the text, `count` characters from the place selected
-    ReplaceAll,  // replaces every match of the text in the file by `with`, from the place
+    ReplaceAll,  // replaces every match of the text in the file by `with`, from the place; a count of 1 matches case
 };
 
 // The place is the line and the column, both kept inside the document; a

@@ -620,8 +620,11 @@ void LineParse::label() {
 void LineParse::blockComment(bool open) {
     const TokenRecord& t = gTokens[i_];
     const QString word = open ? QStringLiteral("Block") : QStringLiteral("End");
-    if (t.Text() != word)
-        ReplaceRange(lineBase_ + t.StartPos + 2, word, word.size());
+    if (t.Text() != word) {
+        const OwnTextChangeScope change;
+        if (change.allowed())
+            ReplaceRange(lineBase_ + t.StartPos + 2, word, word.size());
+    }
     style(t.StartPos, length_ - t.StartPos + 1, STYLE_Block);
     addMarkerLater(MARKER_BLOCK);
     addMarkerLater(open ? MARKER_FOLDSTART : MARKER_FOLDEND);
@@ -636,9 +639,8 @@ void LineParse::style(int startPos, int length, int styleNumber) const {
 // line moves.
 void LineParse::correctCase(int i, const QString& spelling) {
     TokenRecord& t = gTokens[i];
-    if (t.Text() == spelling || t.Text().size() != spelling.size())
+    if (t.Text() == spelling || t.Text().size() != spelling.size() || !ReplaceToken(spelling, i, lineBase_))
         return;
-    ReplaceToken(spelling, i, lineBase_);
     const QByteArray bytes = platform::toAnsi(spelling);
     std::memcpy(gLineBuffer + t.StartPos, bytes.constData(), static_cast<size_t>(bytes.size()));
     t.setText(spelling);
