@@ -106,6 +106,7 @@ bool ReplaceToken(const QString& Text, int i, int LineBase) {
     const OwnTextChangeScope change;
     if (!change.allowed())
         return false;
+    const OwnEdits own;
     const TokenRecord& token = gTokens[i];
     const int length = token.EndPos - token.StartPos;
     LightLineStyles().textWillChange();

@@ -622,6 +622,7 @@ void LineParse::blockComment(bool open) {
     const QString word = open ? QStringLiteral("Block") : QStringLiteral("End");
     if (t.Text() != word) {
         const OwnTextChangeScope change;
+        const OwnEdits own;
         if (change.allowed())
             ReplaceRange(lineBase_ + t.StartPos + 2, word, word.size());
     }
@@ -639,8 +640,12 @@ void LineParse::style(int startPos, int length, int styleNumber) const {
 // line moves.
 void LineParse::correctCase(int i, const QString& spelling) {
     TokenRecord& t = gTokens[i];
-    if (t.Text() == spelling || t.Text().size() != spelling.size() || !ReplaceToken(spelling, i, lineBase_))
+    if (t.Text() == spelling || t.Text().size() != spelling.size())
         return;
+    // The line reads as spelled in the table from here on, whether or not
+    // Korvo may write the spelling into the text now: the model is then
+    // what the line gives either way.
+    ReplaceToken(spelling, i, lineBase_);
     const QByteArray bytes = platform::toAnsi(spelling);
     std::memcpy(gLineBuffer + t.StartPos, bytes.constData(), static_cast<size_t>(bytes.size()));
     t.setText(spelling);
