@@ -1,7 +1,6 @@
 #include "shell/LineMoves.h"
 
 #include "editor/CurrentView.h"
-#include "editor/EditorSetup.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
 #include "language/editing/NotificationHandler.h"

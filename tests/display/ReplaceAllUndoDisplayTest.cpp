@@ -2,11 +2,13 @@
 #include "display/EditedWindowFixture.h"
 
 #include "aids/FindDialog.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 #include "support/ParticlesProgram.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,4 +114,36 @@ TEST_F(ReplaceAllUndoDisplay, ANameReCasedThenOneCtrlZGivesBackTheFileAndItsList
         })) << "the code explorer lists " << functions->topLevelItem(1)->text(1).toStdString();
         shot(QStringLiteral("other%1").arg(n));
     }
+}
+
+// Tab on three lines at the top level, which the re-indent puts back at
+// once: one Ctrl+Z gives back what was shown before, and Ctrl+Y what was
+// shown after, in every kind of line end.
+TEST_F(ReplaceAllUndoDisplay, TabOnLinesAtTheTopLevelTakesOneCtrlZAndCtrlYBringsItBack) {
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
+        SCOPED_TRACE(LineEndsName(kind));
+        const QByteArray opened = WithLineEnds("Print 1\r\nPrint 2\r\nPrint 3\r\nPrint 4\r\n", kind);
+        openDocument(QStringLiteral("tab%1.bb").arg(QString::fromStdString(LineEndsName(kind))), opened);
+        ASSERT_TRUE(display::click(*editorViewport(), QPoint(200, 100)));
+        display::keyChord(QStringLiteral("ctrl+Home"));
+        for (int line = 0; line < 3; ++line)
+            display::keyChord(QStringLiteral("shift+Down"));
+        // Shift let go first: Shift+Tab would unindent.
+        ASSERT_TRUE(display::waitFor([] {
+            return send(QsciScintillaBase::SCI_GETSELECTIONEND) == send(QsciScintillaBase::SCI_POSITIONFROMLINE, 3) &&
+                   QGuiApplication::queryKeyboardModifiers() == Qt::NoModifier;
+        }));
+        display::keyChord(QStringLiteral("Tab"));
+        ASSERT_TRUE(display::waitFor([] { return send(QsciScintillaBase::SCI_CANUNDO) != 0; }));
+        ASSERT_TRUE(display::waitFor(settled));
+        const QByteArray shown = editorText();
+        display::keyChord(QStringLiteral("ctrl+z"));
+        EXPECT_TRUE(display::waitFor([this, &opened] { return editorText() == opened; })) << editorText().toStdString();
+        EXPECT_FALSE(send(QsciScintillaBase::SCI_CANUNDO));
+        display::keyChord(QStringLiteral("ctrl+y"));
+        EXPECT_TRUE(display::waitFor([this, &shown] { return editorText() == shown; }))
+            << editorText().toStdString() << " after Ctrl+Y, shown was " << shown.toStdString();
+        EXPECT_FALSE(send(QsciScintillaBase::SCI_CANREDO));
+    }
+    shot();
 }

@@ -19,6 +19,8 @@ class ClsCompiler;
 // leave, step by step, what they leave on the text as written, its line
 // ends aside: the text, the caret, the model, each line's markers, fold
 // level and shown styles, and as many Undo steps to take them all back.
+// Undo of every step must give back the text opened, and Redo of every
+// step the text edited.
 enum class Edit {
     Type,       // types the text at the place, key by key
     Enter,      // Enter (the "New Line" command) at the place

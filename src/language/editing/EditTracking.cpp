@@ -196,7 +196,7 @@ void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
             goesOn = goesOn && mLastTypedBlank;
         } else {
             mLastTypedBlank = false;
-            goesOn = goesOn && gIsIdentChar[typed];
+            goesOn = goesOn && typed >= 0 && gIsIdentChar[typed];
         }
         groupUserEdit(typed >= 0 ? KeyRun::Typing : KeyRun::None, scn.position + 1, goesOn);
     }
