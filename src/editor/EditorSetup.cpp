@@ -203,14 +203,8 @@ void NewLineInUndo() {
     if (!IsEditorActive())
         return;
     SciAutoCCancel();
-    BeginUndoGroupUntilUpdate();
+    StartEditUndoStep();
     SciNewLine();
     SplitJoinedLineBreaks();
 }
 
-void BeginUndoGroupUntilUpdate() {
-    if (gUndoGroupOpen)
-        return;
-    gUndoGroupOpen = true;
-    SciBeginUndoAction();
-}

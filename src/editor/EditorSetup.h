@@ -11,14 +11,9 @@ void SetSciOptions(bool withStyle);
 // and a sign), or 1 pixel when line numbers are off.
 void UpdateLineNumberMargin();
 
-// A line break opening an undo group that the next update closes, so that
-// the break and the indentation added to it undo together.
+// A line break in an undo step of its own, which the indentation the
+// update gives the new line joins.
 void NewLineInUndo();
 
-// Opens the undo group that the next update closes, unless one is open: an
-// edit and what the update's parse of its lines does to their indentation
-// then go with one Undo.
-void BeginUndoGroupUntilUpdate();
-
-// An undo group is open until the next update.
+// The undo group of the user's edit is open (editor/UndoGroups.h).
 extern bool gUndoGroupOpen;

@@ -1,6 +1,7 @@
 #include "editor/SciWrappers.h"
 
 #include "editor/CurrentView.h"
+#include "editor/UndoGroups.h"
 #include "foundation/errors/ErrorLog.h"
 #include "platform/AnsiText.h"
 #include "platform/scintilla/SciDirectCalls.h"
@@ -54,6 +55,16 @@ sptr_t lengthWithin(sptr_t length, const SciTextArg& text) {
     Result Name Parameters { return static_cast<Result>(Message{S::Id} Arguments); }
 #include "editor/SciMessages.inc"
 #undef SCI_WRAPPER
+
+void SciUndo() {
+    CloseEditUndoGroup();
+    Message{S::SCI_UNDO}();
+}
+
+void SciRedo() {
+    CloseEditUndoGroup();
+    Message{S::SCI_REDO}();
+}
 
 long SciGetLine(long line, char* buffer, long capacity) {
     if (!buffer || capacity <= 0)

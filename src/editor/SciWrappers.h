@@ -43,6 +43,11 @@ extern TextRange gTextRange;
 #include "editor/SciMessages.inc"
 #undef SCI_WRAPPER
 
+// Undo and Redo of the current view's last step, the user's edit group
+// closed first: what the view does then is no part of that edit.
+void SciUndo();
+void SciRedo();
+
 // Copies the line's bytes, line end included, into the buffer, cut at its
 // capacity, and returns the number of bytes copied.
 long SciGetLine(long line, char* buffer, long capacity);

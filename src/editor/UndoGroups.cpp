@@ -1,6 +1,7 @@
 #include "editor/UndoGroups.h"
 
 #include "editor/CurrentView.h"
+#include "editor/EditorSetup.h"
 
 #include <QHash>
 
@@ -29,6 +30,25 @@ void SciEndUndoAction() {
 
 int OpenUndoGroups() {
     return openGroups().value(gSciWndData.id());
+}
+
+void OpenEditUndoGroup() {
+    if (gUndoGroupOpen)
+        return;
+    gUndoGroupOpen = true;
+    SciBeginUndoAction();
+}
+
+void CloseEditUndoGroup() {
+    if (!gUndoGroupOpen)
+        return;
+    gUndoGroupOpen = false;
+    SciEndUndoAction();
+}
+
+void StartEditUndoStep() {
+    CloseEditUndoGroup();
+    OpenEditUndoGroup();
 }
 
 UndoActionScope::UndoActionScope() : view_(gSciWndData), begun_(gSciWndData.isAlive()) {

@@ -13,6 +13,15 @@ void SciEndUndoAction();
 // The number of groups open on the current view.
 int OpenUndoGroups();
 
+// The undo group of the user's edit on the current view (gUndoGroupOpen).
+// It stays open while the update parses and the paint colours what the
+// edit changed, so that what Korvo then changes by itself (a respelling, a
+// re-indent) is undone with the edit. Opening does nothing when it is open.
+void OpenEditUndoGroup();
+void CloseEditUndoGroup();
+// Closes the open group and opens another: the edit begins an undo step.
+void StartEditUndoStep();
+
 // One undo action of the current view for a scope, ended on that view on
 // every way out, and only when it was begun.
 class UndoActionScope {

@@ -27,10 +27,24 @@
 #include "shell/frmMain.h"
 #include "vocabulary/WindowKeys.h"
 
+#include <utility>
+
 QString gActiveDocWindowKey;
 QString gPreviousDocWindowKey;
 
 namespace {
+
+// Makes the project active for a scope, and the one before active again when it ends.
+class ScopedActiveProject {
+public:
+    explicit ScopedActiveProject(ProjectPtr project) : saved_(std::exchange(gActiveProject, std::move(project))) {}
+    ~ScopedActiveProject() { gActiveProject = saved_; }
+    ScopedActiveProject(const ScopedActiveProject&) = delete;
+    ScopedActiveProject& operator=(const ScopedActiveProject&) = delete;
+
+private:
+    ProjectPtr saved_;
+};
 
 frmDoc* hostedDocument(const dock::DocumentWindow& window) {
     return qobject_cast<frmDoc*>(window.form());
@@ -110,8 +124,10 @@ void frmMain::DocumentWindowDeactivate(dock::DocumentWindow& window) {
     if (window.nonDocument() || window.key() == kHelpWindowKey)
         return;
     if (frmDoc* doc = hostedDocument(window)) {
-        // The document leaving parses what it held back while it is still current.
+        // The document leaving parses what it held back while it and its
+        // project are current: a document opened may be active already.
         ScopedCurrentView leaving(*doc);
+        const ScopedActiveProject project(gProjects.Item(doc->PrjFullPath));
         doc->m_oSubclass->DeactivateCheck();
     }
 }

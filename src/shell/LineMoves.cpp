@@ -1,8 +1,8 @@
 #include "shell/LineMoves.h"
 
 #include "editor/CurrentView.h"
-#include "editor/EditorSetup.h"
 #include "editor/SciWrappers.h"
+#include "editor/UndoGroups.h"
 #include "language/editing/NotificationHandler.h"
 #include "editor/frmDoc.h"
 #include "foundation/errors/ErrorLog.h"
@@ -27,11 +27,11 @@ void replaceLineText(long line, const QByteArray& text) {
     SciReplaceSel(text);
 }
 
-// The next update parses the swapped lines and may indent them anew: one Undo takes back all of it.
+// The swapped lines, and the indentation the next update's parse gives them, are one Undo step.
 void swapLines(long line, long other) {
     const QByteArray lineText = lineWithoutEnd(line);
     const QByteArray otherText = lineWithoutEnd(other);
-    BeginUndoGroupUntilUpdate();
+    StartEditUndoStep();
     replaceLineText(other, lineText);
     replaceLineText(line, otherText);
 }

@@ -150,6 +150,7 @@ void replaceAll(const EditStep& step) {
     SearchEngine engine;
     engine.Options.FindText = QString::fromLatin1(step.text);
     engine.Options.ReplaceText = QString::fromLatin1(step.with);
+    engine.Options.MatchCase = step.count == 1;
     engine.OptionsChanged();
     engine.ReplaceAll();
 }
@@ -514,6 +515,7 @@ std::string runScenario(const QString& folder, const EditScenario& scenario, con
     show(edited);
     SciEmptyUndoBuffer();
     paint(edited);
+    const QByteArray opened = SciGetAllText(gSciWndData);
 
     Spans spans(writtenSpans);
     std::string difference;
@@ -567,12 +569,23 @@ std::string runScenario(const QString& folder, const EditScenario& scenario, con
                          "styles:\n" + stylesDiffer + "reported:\n" + log.mid(logBefore.size()).toStdString() + "\n";
         }
     }
-    // The edits are taken back in as many Undo steps whatever the line ends.
+    // The edits are taken back in as many Undo steps whatever the line ends,
+    // to the text as opened, and the Redo of each step gives the text back.
+    const QByteArray editedText = SciGetAllText(gSciWndData);
     int undone = 0;
     for (; difference.empty() && SciCanUndo() && undone < kMostUndoSteps; ++undone)
         perform(edited, EditStep{Edit::Undo}, spans);
     leaveEditedLine(edited);
     record.states.push_back("undone in " + std::to_string(undone) + " steps\n" + stateOf(edited));
+    if (difference.empty() && SciGetAllText(gSciWndData) != opened)
+        difference = describe(scenario) + "Undo of every step gave " + quoted(SciGetAllText(gSciWndData)) +
+                     ", not the text opened, " + quoted(opened) + "\n";
+    for (int redone = 0; difference.empty() && redone < undone; ++redone)
+        perform(edited, EditStep{Edit::Redo}, spans);
+    leaveEditedLine(edited);
+    if (difference.empty() && SciGetAllText(gSciWndData) != editedText)
+        difference = describe(scenario) + "Redo of every step gave " + quoted(SciGetAllText(gSciWndData)) +
+                     ", not the text edited, " + quoted(editedText) + "\n";
     record.spans = spans.counted();
     record.splitsLineBreak = spans.splitsLineBreak();
     doc.reset();

@@ -19,6 +19,8 @@ class ClsCompiler;
 // leave, step by step, what they leave on the text as written, its line
 // ends aside: the text, the caret, the model, each line's markers, fold
 // level and shown styles, and as many Undo steps to take them all back.
+// Undo of every step must give back the text opened, and Redo of every
+// step the text edited.
 enum class Edit {
     Type,       // types the text at the place, key by key
     Enter,      // Enter (the "New Line" command) at the place
@@ -34,7 +36,7 @@ enum class Edit {
     FoldClick,  // a click in the fold margin on the row of the line, or on a row shown when it is hidden
     // Steps that only the replay tests take, after every fuzzed kind:
     Command,     // runs the command whose key is the text, `count` characters from the place selected
-    ReplaceAll,  // replaces every match of the text in the file by `with`, from the place
+    ReplaceAll,  // replaces every match of the text in the file by `with`, from the place; a count of 1 matches case
 };
 
 // The place is the line and the column, both kept inside the document; a

@@ -2,12 +2,18 @@
 
 #include "language/colour/ColouringFlags.h"
 #include "language/lexer/InitScintillaAndCharTables.h"
+#include "support/Corpus.h"
+#include "support/ParticlesProgram.h"
 #include "support/TestEnvironment.h"
 #include "vocabulary/SettingsValues.h"
 #include "vocabulary/StyleNumbers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <random>
 
 // Edits through the notification handler on a shown view, each named after
 // what it does; the model must then be what a fresh parse of the text makes.
@@ -539,3 +545,84 @@ TEST_F(HandlerEditsTest, ALineRecolouredAsTheCaretLineShowsAFreshOpensColoursOnc
                          {Edit::Leave},
                          {Edit::Fold, 3, 255}}});
 }
+
+// Names re-cased and a variable renamed to a keyword by Replace All, and a
+// line broken in a block, each undone and redone: the model and the colours
+// are a fresh open's, and no respelling or re-indent outlives its Undo.
+TEST_F(HandlerEditsTest, RecasingsAndLinesBrokenThenUndoneAndRedone) {
+    const QByteArray toEnd =
+        "Function F(txt$, toEnd% = False)\r\n\tIf toEnd% Then Print 1\r\n\tIf Not toEnd% Then Print 2\r\nEnd Function\r\n";
+    const EditScenario scenarios[] = {
+        {kParticlesProgram, {{Edit::ReplaceAll, 0, 0, "Particles", 1, "pArticles"}, {Edit::Undo}, {Edit::Leave}}},
+        {kParticlesProgram, {{Edit::ReplaceAll, 0, 0, "CreateParticle", 1, "createparticle"}, {Edit::Undo}, {Edit::Leave}}},
+        {toEnd, {{Edit::ReplaceAll, 0, 0, "End", 1, ""}, {Edit::Undo}, {Edit::Leave}, {Edit::Redo}, {Edit::Leave}}},
+        {"Local e\r\nIf 1\r\n\tx = 1\r\nEndIf\r\nPrint 2\r\n",
+         {{Edit::Enter, 2, 0}, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}, {Edit::Redo}, {Edit::Leave}}},
+    };
+    for (const EditScenario& scenario : scenarios)
+        expectFreshColours(scenario);
+}
+
+namespace {
+
+// Edits, Undo and Redo drawn at random over a program, a Type's or a
+// variable's name re-cased among them.
+EditScenario randomUndoChain(const QByteArray& program, std::mt19937& random) {
+    const auto below = [&](int n) { return int(random() % unsigned(n)); };
+    QList<QByteArray> names;
+    for (const auto& match : QRegularExpression(QStringLiteral("[A-Za-z]\\w{2,}")).globalMatch(QString::fromLatin1(program)))
+        names.append(match.captured().toLatin1());
+    const QList<QByteArray> lines = program.split('\n');
+    const auto recased = [&](QByteArray name) {
+        name[0] = QChar::isUpper(name[0]) ? char(QChar::toLower(name[0])) : char(QChar::toUpper(name[0]));
+        return name;
+    };
+    EditScenario scenario{program, {}};
+    scenario.lineStates = false;
+    for (int s = 0; s < 10; ++s) {
+        EditStep step{static_cast<Edit>(below(int(Edit::Redo) + 2)), below(int(lines.size())), below(2) ? 255 : below(30)};
+        const QByteArray name = names.isEmpty() ? QByteArray("x") : names[below(int(names.size()))];
+        if (step.edit == Edit::Type)
+            step.text = recased(name) + " ";
+        else if (step.edit == Edit::Paste)
+            step.text = lines[below(int(lines.size()))].trimmed() + "\r\n";
+        else if (step.edit == Edit::Cut)
+            step.count = below(40) + 1;
+        else if (step.edit > Edit::Redo)
+            step = {Edit::ReplaceAll, 0, 0, name, 1, recased(name)};
+        scenario.steps.push_back(step);
+        if (below(3) == 0)
+            scenario.steps.push_back({Edit::Leave});
+    }
+    return scenario;
+}
+
+}
+
+// Random chains of edits, Undo and Redo over real programs in every kind of
+// line end: Undo of every step gives back the text opened, and Redo of
+// every step the text edited.
+TEST_F(HandlerEditsTest, RandomUndoChainsOverCorpusPrograms) {
+    QStringList programs;
+    for (QDirIterator it(QStringLiteral(KORVO_CORPUS_DIR "/samples"), {QStringLiteral("*.bb")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        programs.append(it.next());
+    KORVO_NEED_CORPUS(!programs.isEmpty(), "the corpus's sample programs");
+    programs.sort();
+    std::mt19937 random(90);
+    for (qsizetype p = 0; p < programs.size(); p += programs.size() / 12 + 1) {
+        QFile file(programs[p]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // The first lines of the program, in CR LF: the scenario runs in the other kinds as well.
+        const QList<QByteArray> lines = file.readAll().split('\n').mid(0, 40);
+        QByteArray program;
+        for (const QByteArray& line : lines)
+            program += QByteArray(line).replace('\r', "") + "\r\n";
+        for (int n = 0; n < 2; ++n) {
+            const std::string difference = edits->run(randomUndoChain(program, random));
+            EXPECT_TRUE(difference.empty()) << programs[p].toStdString() << "\n" << difference;
+        }
+    }
+}
+

@@ -1,7 +1,6 @@
 #include "language/colour/CaseCorrection.h"
 
 #include "editor/SciWrappers.h"
-#include "editor/UndoGroups.h"
 #include "language/colour/ColouringFlags.h"
 #include "language/colour/LineStyles.h"
 #include "language/lexer/Lexer.h"
@@ -18,15 +17,16 @@ void FixTokenCase(const QString& Text, int i, int LineBase) {
     if (caret >= token.StartPos && caret <= token.EndPos)
         return;
     // Only a respelling of the same length: no position on the line moves.
-    if (Text.size() != token.EndPos - token.StartPos || OpenUndoGroups() > 0)
+    if (Text.size() != token.EndPos - token.StartPos)
         return;
     // A notification outside a paint comes from inside an edit of the
-    // component, whose own undo group may be open: switching undo collection
-    // would drop it, and its end would abort. The next paint respells the word.
+    // component, whose own undo group is open.
     if (platform::paintWouldReenter() && !platform::insidePaint())
         return;
+    const OwnTextChangeScope change;
+    if (!change.allowed())
+        return;
     const OwnEdits ownEdits;
-    SciSetUndoCollection(false);
     // The new spelling goes in before the old goes out: a word alone
     // between a lone CR and an LF, taken out first, would join the two into
     // one line end, and its line would come back without its markers.
@@ -34,6 +34,5 @@ void FixTokenCase(const QString& Text, int i, int LineBase) {
     SciSetTargetStart(LineBase + token.StartPos);
     SciSetTargetEnd(LineBase + token.EndPos);
     SciReplaceTarget(0, QByteArray());
-    SciSetUndoCollection(true);
     FollowRespelling(int(SciLineFromPosition(LineBase + token.StartPos)), token.StartPos, Text);
 }

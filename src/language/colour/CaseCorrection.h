@@ -3,7 +3,6 @@
 #include <QString>
 
 // Respells the word of token i of gTokens as Text (the same word in other
-// letter case), outside the undo history, under setting FixVariableCase.
-// The word under the caret is left alone, and so is every word while an
-// undo group is open on the view: a later pass corrects it.
+// letter case) under setting FixVariableCase, when Korvo may change the
+// text by itself (OwnTextChangeNow). The word under the caret is left alone.
 void FixTokenCase(const QString& Text, int i, int LineBase);

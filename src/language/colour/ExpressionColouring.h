@@ -23,8 +23,9 @@ void ColorExprDoZapirka(int& i, int Limit, int LineBase);
 // past Limit.
 void SkipExprToComma(int& i, int Limit);
 
-// Replaces token i in the document by Text, as one undoable step.
-void ReplaceToken(const QString& Text, int i, int LineBase);
+// Replaces token i in the document by Text when Korvo may change the text
+// by itself (OwnTextChangeNow); false when it may not.
+bool ReplaceToken(const QString& Text, int i, int LineBase);
 
 // The kind of token i, tkNone beyond the token array.
 unsigned char TokenKindAt(int i);

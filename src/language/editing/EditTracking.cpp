@@ -47,11 +47,6 @@ bool hasMarker(long line, int marker) {
     return SciMarkerGet(line) & markerMask(marker);
 }
 
-void cutUndoHistory() {
-    SciBeginUndoAction();
-    SciEndUndoAction();
-}
-
 // The wait cursor stacks: it starts once, however many changes come before the update.
 void beginWaitForManyLines() {
     if (gEndWaitCursorPending)
@@ -102,6 +97,23 @@ void cSubclass::releaseUnparsedLine(long markersLine) {
     UnparseLineText(int(markersLine), UnparsedText);
 }
 
+// Every edit of the user's is made in the edit undo group, which the paint
+// after it closes, once the update has parsed and the paint coloured what
+// it changed: what Korvo changes by itself on the way is undone with it.
+// Keys that go on typing, or deleting, where the last ones left off stay in
+// the group, as the component would have merged them into one step; other
+// edits start a step, but those of one command, which reach the group
+// before any update, stay in it.
+void cSubclass::groupUserEdit(KeyRun run, long runEnd, bool goesOn) {
+    const bool sameStep = gUndoGroupOpen && (run == KeyRun::None ? !mGroupUpdated : run == mKeyRun && goesOn);
+    if (!sameStep) {
+        StartEditUndoStep();
+        mGroupUpdated = false;
+    }
+    mKeyRun = run;
+    mKeyRunEnd = runEnd;
+}
+
 void cSubclass::modified(const SciNotification& scn) {
     if (gIgnoreSciModified)
         return;
@@ -131,17 +143,17 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     } else {
         beforeDeletionOfLines(firstLineChangedByDeletion(scn), endLine);
     }
+    if (!mLastOperationUndoRedo) {
+        const QByteArray& key = pressedKeyText();
+        const bool keyDeletion = startLine == endLine && scn.length == 1 && (key == "\b" || key == "\x7f");
+        groupUserEdit(keyDeletion ? KeyRun::Deleting : KeyRun::None, scn.position,
+                      keyDeletion && (scn.position == mKeyRunEnd || scn.position + 1 == mKeyRunEnd));
+    }
     if (scn.modificationType & S::SC_PERFORMED_USER) {
         gRecordPositionPending = true;
-        // The update parses the line that takes in those below and may
-        // indent it anew: a deleted line and its indentation undo together.
-        if (startLine < endLine)
-            BeginUndoGroupUntilUpdate();
         // A line break deleted before an indented line: the blanks that come up after the caret go at the next update.
-        if (scn.length == LineBreakLengthAt(scn.position) && SciGetLineIndentation(endLine) > 1) {
+        if (scn.length == LineBreakLengthAt(scn.position) && SciGetLineIndentation(endLine) > 1)
             mJoinTrimPending = true;
-            BeginUndoGroupUntilUpdate();
-        }
     }
     if (!SciGetLineVisible(startLine))
         SciEnsureVisible(startLine);
@@ -177,22 +189,16 @@ void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
     if (!mLastOperationUndoRedo) {
         // A typed character is known from its key; what else arrives in one piece is no typing.
         const int typed = scn.length == 1 && pressedKeyText().size() == 1 ? static_cast<unsigned char>(pressedKeyText()[0]) : -1;
-        if (scn.length == 1 && typed == ' ') {
-            if (!mLastTypedBlank)
-                cutUndoHistory();
-        } else if (scn.length == 1) {
-            mLastTypedBlank = false;
-            if (typed < 0 || !gIsIdentChar[typed])
-                cutUndoHistory();
+        // Typing goes on in one undo step but for the first blank of a run
+        // and any other character that is no part of a name.
+        bool goesOn = typed >= 0 && scn.position == mKeyRunEnd;
+        if (typed == ' ') {
+            goesOn = goesOn && mLastTypedBlank;
         } else {
             mLastTypedBlank = false;
+            goesOn = goesOn && typed >= 0 && gIsIdentChar[typed];
         }
-        // What comes in is not in the text yet, and the view does not tell
-        // its bytes: anything but a typed character may bring lines (a lone
-        // LF or CR as well as a CR LF), which the update parses and may
-        // indent anew, and line ends it splits again, in one Undo.
-        if (typed < 0)
-            BeginUndoGroupUntilUpdate();
+        groupUserEdit(typed >= 0 ? KeyRun::Typing : KeyRun::None, scn.position + 1, goesOn);
     }
     if (UnparsedLine >= 0 && UnparsedLine != startLine) {
         releaseUnparsedLine(UnparsedLine);
@@ -302,7 +308,9 @@ void cSubclass::updateUI() {
         gRecordPositionPending = false;
         CheckCBrowser(caret, line);
     }
-    if (UnparsedLine >= 0 && UnparsedLine != line) {
+    // After an Undo or a Redo the model is at once what a fresh parse makes
+    // of the text, the caret's line's declarations too.
+    if (UnparsedLine >= 0 && (UnparsedLine != line || mLastOperationUndoRedo)) {
         releaseUnparsedLine(UnparsedLine);
         if (hasMarker(UnparsedLine, MARKER_REPARSE))
             SetStopErrorLog(11443);
@@ -316,11 +324,11 @@ void cSubclass::updateUI() {
         drainParseQueue(true);
         mFrmDoc->Redraw();
     }
+    if (mLastOperationUndoRedo)
+        mRecolorCaretLine = false;
     EndWaitForManyLines();
-    if (gUndoGroupOpen) {
-        SciEndUndoAction();
-        gUndoGroupOpen = false;
-    }
+    mGroupUpdated = true;
+    mStyledSinceUpdate = false;
     if (line != mFrmDoc->Callback_OldLine) {
         if (ShowCurrentFunction)
             platform::host().setStatusPaneText(QStringLiteral("StatusMain"), CurrentFunctionForDisplay(int(line)));

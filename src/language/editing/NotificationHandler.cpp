@@ -26,6 +26,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 // The handler of every notification of a document's view. A notification of
 // a document that is not the active one is handled with that document
 // made current; whatever happens, the active document, its view, its project
@@ -134,6 +136,7 @@ void cSubclass::WindowProc(const SciNotification& scn) {
     }
     if (!mFrmDoc)
         return;
+    const bool inBackground = std::exchange(mInBackground, mFrmDoc != gActiveDoc);
     DocumentSwitch current(mFrmDoc, mSciWndData);
     try {
         if (!IsEditorActive())
@@ -144,6 +147,7 @@ void cSubclass::WindowProc(const SciNotification& scn) {
     } catch (...) {
         SetErrorLog(QStringLiteral("WindowProc"), QStringLiteral("cSubclass"));
     }
+    mInBackground = inBackground;
 }
 
 void cSubclass::handleNotification(const SciNotification& scn) {
@@ -185,6 +189,7 @@ void cSubclass::handleNotification(const SciNotification& scn) {
 }
 
 void cSubclass::styleNeeded() {
+    mStyledSinceUpdate = true;
     const long first = SciGetFirstVisibleLine();
     const long last = first + SciLinesOnScreen() + 1;
     const long endLine = SciDocLineFromVisible(last);
@@ -227,7 +232,9 @@ void cSubclass::styleNeeded() {
 }
 
 void cSubclass::showChangedConstructs() {
-    if (!gConstructsChanged)
+    // The code explorer lists the active document's project, which the
+    // active document's next styling shows.
+    if (!gConstructsChanged || mInBackground)
         return;
     gConstructsChanged = false;
     platform::host().refreshCodeExplorer();
@@ -278,7 +285,16 @@ void cSubclass::marginClick(const SciNotification& scn) {
     }
 }
 
+void cSubclass::closeFinishedEditGroup() {
+    if (!gUndoGroupOpen || !mStyledSinceUpdate || UnparsedLine >= 0 ||
+        (mKeyRun != KeyRun::None && SciGetCurrentPos() == mKeyRunEnd))
+        return;
+    CloseEditUndoGroup();
+    mKeyRun = KeyRun::None;
+}
+
 void cSubclass::painted() {
+    closeFinishedEditGroup();
     if (mJustActivated) {
         mJustActivated = false;
         platform::host().refreshCodeExplorer();

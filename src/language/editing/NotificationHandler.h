@@ -65,7 +65,16 @@ private:
         long line;
     };
 
+    // The keys whose edits the edit undo group holds, if keys made them.
+    enum class KeyRun { None, Typing, Deleting };
+
     void activated(frmDoc* doc);
+    void groupUserEdit(KeyRun run, long runEnd, bool goesOn);
+    // Closes the edit undo group once the view has been styled since the
+    // last update and no line is under edit, unless keys go on typing or
+    // deleting at the caret: what the parse of the line and the styling
+    // after it change then goes with the edit.
+    void closeFinishedEditGroup();
     void handleNotification(const SciNotification& scn);
     void styleNeeded();
     // The code explorer and the other documents follow what the parses since the last call changed.
@@ -92,5 +101,10 @@ private:
     bool mJoinTrimPending = false;
     bool mLastTypedBlank = false;
     bool mRecolorCaretLine = false;
+    KeyRun mKeyRun = KeyRun::None;
+    long mKeyRunEnd = -1;  // where the keys' next edit goes on the run
+    bool mGroupUpdated = false;  // an update came since the edit undo group opened
+    bool mStyledSinceUpdate = false;  // the styling a paint asks for before its update came after the last update
     std::optional<PendingInsertion> mPendingInsertion;
+    bool mInBackground = false;  // a notification of a document that is not the active one is being handled
 };

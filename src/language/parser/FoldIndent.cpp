@@ -3,13 +3,12 @@
 #include "editor/CurrentView.h"
 #include "editor/Folding.h"
 #include "editor/LineIndentation.h"
-#include "editor/frmDoc.h"
 #include "editor/SciWrappers.h"
 #include "foundation/errors/ErrorLog.h"
-#include "language/editing/NotificationHandler.h"
 #include "language/lexer/Lexer.h"
 #include "language/parser/LineStatements.h"
 #include "language/parser/NextIndent.h"
+#include "language/parser/OwnEdits.h"
 #include "language/parser/Parser.h"
 #include "language/parser/ParseState.h"
 #include "vocabulary/Markers.h"
@@ -226,7 +225,7 @@ OpeningFileParse::~OpeningFileParse() {
 bool ReindentsLines() {
     if (AutoIndentType != 2 || (AutoIndentOnLoad == 0 && (gParsingFile || gOpeningFile)))
         return false;
-    return !(gActiveDoc && gActiveDoc->m_oSubclass && gActiveDoc->m_oSubclass->mLastOperationUndoRedo);
+    return OwnTextChangeNow() == OwnTextChange::InHistory;
 }
 
 void ApplyIndentation(int Line, const BlockCounts& counts) {

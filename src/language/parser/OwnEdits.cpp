@@ -1,6 +1,9 @@
 #include "language/parser/OwnEdits.h"
 
 #include "editor/CurrentView.h"
+#include "editor/EditorSetup.h"
+#include "editor/SciWrappers.h"
+#include "editor/UndoGroups.h"
 #include "language/parser/Parser.h"
 
 using S = QsciScintillaBase;
@@ -29,4 +32,22 @@ OwnEdits::~OwnEdits() {
         SciDirect(view_, S::SCI_SETMODEVENTMASK, static_cast<uptr_t>(reported_));
     gIgnoreSciModified = ignoring_;
     gInnermost = outer_;
+}
+
+OwnTextChange OwnTextChangeNow() {
+    if ((gUndoGroupOpen && OpenUndoGroups() > 0) || gParsingFile)
+        return OwnTextChange::InHistory;
+    if (OpenUndoGroups() == 0 && !SciCanUndo() && !SciCanRedo())
+        return OwnTextChange::OutsideHistory;
+    return OwnTextChange::Refused;
+}
+
+OwnTextChangeScope::OwnTextChangeScope() : change_(OwnTextChangeNow()) {
+    if (change_ == OwnTextChange::OutsideHistory)
+        SciSetUndoCollection(false);
+}
+
+OwnTextChangeScope::~OwnTextChangeScope() {
+    if (change_ == OwnTextChange::OutsideHistory)
+        SciSetUndoCollection(true);
 }

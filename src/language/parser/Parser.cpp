@@ -620,8 +620,12 @@ void LineParse::label() {
 void LineParse::blockComment(bool open) {
     const TokenRecord& t = gTokens[i_];
     const QString word = open ? QStringLiteral("Block") : QStringLiteral("End");
-    if (t.Text() != word)
-        ReplaceRange(lineBase_ + t.StartPos + 2, word, word.size());
+    if (t.Text() != word) {
+        const OwnTextChangeScope change;
+        const OwnEdits own;
+        if (change.allowed())
+            ReplaceRange(lineBase_ + t.StartPos + 2, word, word.size());
+    }
     style(t.StartPos, length_ - t.StartPos + 1, STYLE_Block);
     addMarkerLater(MARKER_BLOCK);
     addMarkerLater(open ? MARKER_FOLDSTART : MARKER_FOLDEND);
@@ -638,6 +642,9 @@ void LineParse::correctCase(int i, const QString& spelling) {
     TokenRecord& t = gTokens[i];
     if (t.Text() == spelling || t.Text().size() != spelling.size())
         return;
+    // The line reads as spelled in the table from here on, whether or not
+    // Korvo may write the spelling into the text now: the model is then
+    // what the line gives either way.
     ReplaceToken(spelling, i, lineBase_);
     const QByteArray bytes = platform::toAnsi(spelling);
     std::memcpy(gLineBuffer + t.StartPos, bytes.constData(), static_cast<size_t>(bytes.size()));

@@ -4,7 +4,9 @@
 #include "editor/EditorSetup.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
+#include "aids/SearchEngine.h"
 #include "foundation/WindowHelpers.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 #include "language/colour/ColouringFlags.h"
 #include "language/editing/NotificationHandler.h"
 #include "language/editing/TypingAids.h"
@@ -13,7 +15,10 @@
 #include "language/parser/ParsedDocuments.h"
 #include "language/parser/OwnEdits.h"
 #include "platform/scintilla/SciDirectCalls.h"
+#include "shell/ShellCommands.h"
+#include "support/Corpus.h"
 #include "support/FakeHost.h"
+#include "support/ParticlesProgram.h"
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
 #include "vocabulary/StyleNumbers.h"
@@ -24,6 +29,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
+
+#include <functional>
 
 // The handler on real, shown views: every update, styling request and
 // paint comes from painting, as it does for the user.
@@ -395,5 +402,78 @@ TEST_F(NotificationHandler, AFieldOrphanedByDeletingItsTypeLineTakesTheColoursOf
         paint(fresh);
         paint(fresh);
         EXPECT_EQ(edited, styles()) << "line ends " << eol.size();
+    }
+}
+
+namespace {
+
+// Replace All from the top, matching case.
+void replaceAll(const char* find, const char* with) {
+    SearchEngine engine;
+    engine.Options.StartAt = FindOptions::Top;
+    engine.Options.MatchCase = true;
+    engine.Options.FindText = QString::fromLatin1(find);
+    engine.Options.ReplaceText = QString::fromLatin1(with);
+    engine.OptionsChanged();
+    engine.ReplaceAll();
+}
+
+}
+
+// What Korvo changes by itself after an edit, a respelling or a re-indent, is
+// undone and redone with it: one Undo gives back the text shown before the
+// edit and one Redo the text shown after it, in every kind of line end, and
+// a second file opened then reports nothing.
+TEST_F(NotificationHandler, AnEditAndWhatKorvoChangedAfterItAreOneUndoStep) {
+    const QString keywords = QStringLiteral(KORVO_CORPUS_DIR "/keywords.txt");
+    KORVO_NEED_CORPUS(QFileInfo::exists(keywords), "the keyword listing");
+    useKeywordFile(keywords);
+    FixVariableCase = 1;
+    struct Case {
+        const char* what;
+        QByteArray document;
+        std::function<void(frmDoc&)> edit;
+    };
+    const Case cases[] = {
+        {"a Type re-cased", kParticlesProgram, [](frmDoc&) { replaceAll("Particles", "pArticles"); }},
+        {"a function re-cased", kParticlesProgram, [](frmDoc&) { replaceAll("CreateParticle", "createparticle"); }},
+        {"a variable renamed to a keyword",
+         "Function F(txt$, toEnd% = False)\r\n\tIf toEnd% Then Print 1\r\n\tIf Not toEnd% Then Print 2\r\nEnd Function\r\n",
+         [](frmDoc&) { replaceAll("End", ""); }},
+        {"a line broken in a block", "Local e\r\nIf 1\r\n\tx = 1\r\nEndIf\r\nPrint 2\r\n",
+         [this](frmDoc& doc) {
+             SciGotoLine(2);
+             NewLineInUndo();
+             paint(doc);
+             press(doc, Qt::Key_Down);
+         }},
+        {"Tab on three lines at the top level", "Print 1\r\nPrint 2\r\nPrint 3\r\nPrint 4\r\n",
+         [this](frmDoc& doc) {
+             SciSetSel(0, SciPositionFromLine(3));
+             press(doc, Qt::Key_Tab);
+         }},
+    };
+    int n = 0;
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + " in " + LineEndsName(kind);
+            frmDoc& doc = open(WithLineEnds(c.document, kind), QStringLiteral("edited%1.bb").arg(++n));
+            const QByteArray opened = text();
+            c.edit(doc);
+            paint(doc);
+            const QByteArray edited = text();
+            UndoCommand();
+            paint(doc);
+            paint(doc);
+            EXPECT_EQ(text(), opened) << what;
+            EXPECT_FALSE(SciCanUndo()) << what;
+            SciRedo();
+            paint(doc);
+            paint(doc);
+            EXPECT_EQ(text(), edited) << what;
+            EXPECT_FALSE(SciCanRedo()) << what;
+            open(opened, QStringLiteral("other%1.bb").arg(n));
+            EXPECT_EQ(errorLog(), "") << what;
+        }
     }
 }

@@ -15,6 +15,7 @@ protected:
     // first token with the text `name`.
     void open(const QByteArray& line, const QString& name) {
         doc = openDocument(line);
+        SciEmptyUndoBuffer();  // as a file opens: its keywords may be respelled
         text = QString::fromLatin1(SciGetLineText(0));
         count = TokenizeLine(SciGetLineText(0));
         i = 0;

@@ -29,6 +29,7 @@ TEST_F(NextIndentTest, CountsTheBlocksOfTheNearestLineOfCode) {
 TEST_F(NextIndentTest, RecolouringRestylesKeywordsInTheTablesSpelling) {
     parse("x = 1\r\n");
     SciLoadText(gSciWndData, "print x : while y\r\n");
+    SciEmptyUndoBuffer();  // as a file opens: its keywords may be respelled
     ReColorFile();
     EXPECT_EQ(lineText(0), "Print x : While y\r\n");
     EXPECT_EQ(styleAt(0), STYLE_Keyword);

@@ -3,6 +3,7 @@
 #include "editor/ActiveDocument.h"
 #include "editor/CurrentView.h"
 #include "editor/SciWrappers.h"
+#include "editor/UndoGroups.h"
 #include "files/Project.h"
 #include "language/editing/NotificationHandler.h"
 #include "language/keywords/KeywordFiles.h"
@@ -81,9 +82,12 @@ void ParsedDocumentsTest::makeCurrent(frmDoc& doc) {
 
 void ParsedDocumentsTest::typeLinesAt(int line, const QByteArray& text) {
     const long added = text.count('\n');
+    // In the user's edit undo group, as the handler puts every edit.
+    StartEditUndoStep();
     SciInsertText(SciPositionFromLine(line), text);
     for (int i = line; i < line + added; ++i)
         Parseline(i, false);
+    CloseEditUndoGroup();
 }
 
 CodeModel& ParsedDocumentsTest::project() const {
