@@ -4,6 +4,7 @@
 #include "editor/DocumentLineEnds.h"
 #include "editor/DocumentWindows.h"
 #include "editor/SciWrappers.h"
+#include "editor/UndoGroups.h"
 #include "editor/WaitCursor.h"
 #include "files/Backups.h"
 #include "files/DefaultExtension.h"
@@ -67,6 +68,9 @@ void markSaved(frmDoc& doc, const QString& path) {
     doc.DiskStamp = platform::fileStampOf(path);
     ScopedCurrentView current(doc);
     doc.NewFile = false;
+    // Typing on after a save is an undo step of its own: Undo comes back to the saved text.
+    if (&doc == gActiveDoc)
+        CloseEditUndoGroup();
     if (EmptyUndo != 0)
         SciEmptyUndoBuffer();
     SciSetSavePoint();

@@ -6,6 +6,7 @@
 #include "editor/UndoGroups.h"
 #include "aids/SearchEngine.h"
 #include "foundation/WindowHelpers.h"
+#include "files/SaveDocuments.h"
 #include "fuzz/HandlerEditsLineEnds.h"
 #include "language/colour/ColouringFlags.h"
 #include "language/editing/NotificationHandler.h"
@@ -418,6 +419,23 @@ void replaceAll(const char* find, const char* with) {
     engine.ReplaceAll();
 }
 
+}
+
+// Typing that goes on after a save is undone back to the saved text, which
+// counts as saved again.
+TEST_F(NotificationHandler, TypingOnAfterASaveIsUndoneToTheSavedText) {
+    frmDoc& doc = open("Print 1\r\n", QStringLiteral("saved.bb"));
+    SciGotoPos(SciGetLineEndPosition(0));
+    type(doc, "23");
+    ASSERT_TRUE(SaveDocument(&doc));
+    type(doc, "45");
+    UndoCommand();
+    paint(doc);
+    EXPECT_EQ(text(), "Print 123\r\n");
+    EXPECT_FALSE(SciDirect(gSciWndData, QsciScintillaBase::SCI_GETMODIFY));
+    UndoCommand();
+    paint(doc);
+    EXPECT_EQ(text(), "Print 1\r\n");
 }
 
 // What Korvo changes by itself after an edit, a respelling or a re-indent, is
