@@ -3,7 +3,7 @@
 #include "editor/CurrentView.h"
 #include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
-#include "editor/InsertedLineBreaks.h"
+#include "editor/JoinedLineBreaks.h"
 #include "editor/PositionHistory.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
@@ -60,16 +60,21 @@ void beginWaitForManyLines() {
     BeginWaitCursor();
 }
 
+// A CR and an LF left on the deletion's two sides: they are one line end on
+// the CR's line until the update splits them again.
+bool joinsCrAndLf(const SciNotification& scn) {
+    return scn.position > 0 && SciGetCharAt(scn.position - 1) == '\r' && SciGetCharAt(scn.position + scn.length) == '\n';
+}
+
 // The line that takes in the lines a deletion removes. After a CR the
 // deletion's position alone does not tell it: a CR and an LF left on its
-// two sides become one line end on the CR's line, and an LF taken from
-// after a CR leaves the line after the CR.
+// two sides join on the CR's line, and an LF taken from after a CR leaves
+// the line after the CR.
 long firstLineChangedByDeletion(const SciNotification& scn) {
     const long position = scn.position;
-    const bool afterCr = position > 0 && SciGetCharAt(position - 1) == '\r';
-    if (afterCr && SciGetCharAt(position + scn.length) == '\n')
+    if (joinsCrAndLf(scn))
         return SciLineFromPosition(position - 1);
-    if (afterCr && SciGetCharAt(position) == '\n')
+    if (position > 0 && SciGetCharAt(position - 1) == '\r' && SciGetCharAt(position) == '\n')
         return SciLineFromPosition(position) + 1;
     return SciLineFromPosition(position);
 }
@@ -134,8 +139,9 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     if (scn.modificationType & S::SC_PERFORMED_USER) {
         gRecordPositionPending = true;
         // The update parses the line that takes in those below and may
-        // indent it anew: a deleted line and its indentation undo together.
-        if (startLine < endLine)
+        // indent it anew, and splits a CR and an LF joined: a deleted line
+        // and what its update does undo together.
+        if (startLine < endLine || joinsCrAndLf(scn))
             BeginUndoGroupUntilUpdate();
         // A line break deleted before an indented line: the blanks that come up after the caret go at the next update.
         if (scn.length == LineBreakLengthAt(scn.position) && SciGetLineIndentation(endLine) > 1) {
@@ -277,8 +283,8 @@ void cSubclass::drainParseQueue(bool sequential) {
 }
 
 void cSubclass::updateUI() {
-    // Text put in by the component's own commands (Paste, a drop) or by
-    // Korvo's (a snippet, a hot code, a block comment).
+    // Text put in or taken out by the component's own commands (Paste, a
+    // drop, Backspace, Cut) or by Korvo's (a snippet, a hot code, a block comment).
     SplitJoinedLineBreaks();
     if (mJoinTrimPending) {
         mJoinTrimPending = false;
