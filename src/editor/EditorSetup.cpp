@@ -2,7 +2,7 @@
 
 #include "editor/CurrentView.h"
 #include "editor/EditorStyles.h"
-#include "editor/InsertedLineBreaks.h"
+#include "editor/JoinedLineBreaks.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
 #include "foundation/errors/ErrorLog.h"

@@ -1,7 +1,7 @@
 #include "editor/frmDoc.h"
 
 #include "editor/EditorSetup.h"
-#include "editor/InsertedLineBreaks.h"
+#include "editor/JoinedLineBreaks.h"
 #include "vocabulary/Markers.h"
 #include "foundation/errors/ErrorLog.h"
 #include "platform/Host.h"
@@ -19,7 +19,7 @@ frmDoc::frmDoc(QWidget* parent)
     // Scintilla would allocate a marker set for each line and a node for each marker.
     Sci->keepMarkersItself(unsigned(markerMask(MARKER_PARSED) | markerMask(MARKER_MAINPROGRAM) | markerMask(MARKER_FOLDSTART)
                                     | markerMask(MARKER_FOLDEND) | markerMask(MARKER_BLOCK)));
-    WatchInsertedLineBreaks(*Sci);
+    WatchJoinedLineBreaks(*Sci);
     Sci->setGeometry(0, 0, 200, 200);
 }
 

@@ -5,8 +5,9 @@
 #include "platform/Host.h"
 
 // Line ends as the user meets them in the window: a file whose editor block
-// follows an indented line opens as it was written, and Enter in a file that
-// mixes LF lines with lone CRs adds one line, with the caret at its start.
+// follows an indented line opens as it was written, and in a file that
+// mixes LF lines with lone CRs Enter adds one line, with the caret at its
+// start, and Backspace or Delete Current Line takes no more than its own.
 namespace {
 
 class LineEndsDisplay : public EditedWindowTest {
@@ -62,6 +63,40 @@ TEST_F(LineEndsDisplay, EnterBesideTheOtherKindOfLineEndAddsOneLine) {
         EXPECT_EQ(caret(), QLatin1String(mixed.caretAfter));
         if (file == 1)
             shot(QStringLiteral("entered"));
+        display::keyChord(QStringLiteral("ctrl+z"));
+        display::waitFor([&] { return editorText() == mixed.text; }, 5000);
+        EXPECT_EQ(editorText(), mixed.text);
+    }
+}
+
+// The lone CR above and the LF below what goes would make one line end:
+// Backspace empties the line, Ctrl+Shift+L takes it, and the file is saved
+// with every other line, Ctrl+Z giving back what was opened.
+TEST_F(LineEndsDisplay, BackspaceOrDeleteLineBetweenALoneCrAndAnLfTakesNoOtherLine) {
+    struct Case {
+        QByteArray text;
+        const char* keys;
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"Print 1\rX\nPrint 2\n", "End BackSpace", "Print 1\r\rPrint 2\n"},
+        {"Print 1\rGlobal g\r\n\nPrint 2\n", "ctrl+shift+l", "Print 1\r\rPrint 2\n"},
+    };
+    int file = 0;
+    for (const Case& mixed : cases) {
+        const QString name = QStringLiteral("deleted%1.bb").arg(++file);
+        openDocument(name, mixed.text);
+        clickIntoText();
+        display::keyChord(QStringLiteral("ctrl+Home"));
+        display::keyChord(QStringLiteral("Down"));
+        for (const QString& key : QString::fromLatin1(mixed.keys).split(QLatin1Char(' ')))
+            display::keyChord(key);
+        ASSERT_TRUE(display::waitFor([&] { return editorText() == mixed.saved; })) << editorText().toStdString();
+        EXPECT_EQ(caret(), QLatin1String("1:0"));
+        shot(QStringLiteral("deleted%1").arg(file));
+        display::keyChord(QStringLiteral("ctrl+s"));
+        ASSERT_TRUE(display::waitFor([] { return !changed(); }));
+        EXPECT_TRUE(readAll(homeFile(name)).startsWith(mixed.saved)) << readAll(homeFile(name)).toStdString();
         display::keyChord(QStringLiteral("ctrl+z"));
         display::waitFor([&] { return editorText() == mixed.text; }, 5000);
         EXPECT_EQ(editorText(), mixed.text);

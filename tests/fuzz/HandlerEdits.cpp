@@ -407,10 +407,11 @@ HandlerEdits::~HandlerEdits() = default;
 
 namespace {
 
-// What a run of a scenario leaves after each step, line ends aside, and
-// the spans it took.
+// What a run of a scenario leaves after each step, line ends aside, the
+// lines alone, and the spans it took.
 struct RunRecord {
     std::vector<std::string> states;
+    std::vector<std::string> lines;
     std::vector<int> spans;
     bool splitsLineBreak = false;
 };
@@ -437,6 +438,18 @@ std::string stateOf(frmDoc& doc) {
         state += "styles " + std::to_string(line) + ": " + joined(cells) + "\n";
     }
     return state;
+}
+
+// The lines of the text, their blanks aside: in line ends that put lone CRs
+// beside LFs, the component joins the two for a moment wherever the text
+// between them goes (a selection typed over, a line moved), and the lines it
+// then reports as edited are parsed, and blank lines indented, at other
+// times than in other line ends. The lines themselves must be the same.
+std::string linesOf() {
+    std::string lines;
+    for (const QByteArray& line : WithLineEnds(SciGetAllText(gSciWndData), LineEnds::Lf).split('\n'))
+        lines += line.trimmed().toStdString() + '\n';
+    return lines;
 }
 
 // The document in the kind's line ends; its editor block, as Korvo writes
@@ -493,10 +506,10 @@ bool sameBytes(const EditScenario& a, const EditScenario& b) {
     return true;
 }
 
-std::string differingRecords(const RunRecord& written, const RunRecord& other) {
-    for (std::size_t s = 0; s < std::max(written.states.size(), other.states.size()); ++s) {
-        const std::string mine = s < written.states.size() ? written.states[s] : std::string();
-        const std::string theirs = s < other.states.size() ? other.states[s] : std::string();
+std::string differingRecords(const std::vector<std::string>& written, const std::vector<std::string>& other) {
+    for (std::size_t s = 0; s < std::max(written.size(), other.size()); ++s) {
+        const std::string mine = s < written.size() ? written[s] : std::string();
+        const std::string theirs = s < other.size() ? other[s] : std::string();
         if (mine != theirs)
             return "after step " + std::to_string(s) + ":\n" + theirs + "\nbefore, in other line ends:\n" + mine + "\n";
     }
@@ -531,6 +544,7 @@ std::string runScenario(const QString& folder, const EditScenario& scenario, con
             break;
         }
         record.states.push_back(stateOf(edited));
+        record.lines.push_back(linesOf());
         if (edited.m_oSubclass->UnparsedLine >= 0)
             continue;
 
@@ -577,6 +591,7 @@ std::string runScenario(const QString& folder, const EditScenario& scenario, con
         perform(edited, EditStep{Edit::Undo}, spans);
     leaveEditedLine(edited);
     record.states.push_back("undone in " + std::to_string(undone) + " steps\n" + stateOf(edited));
+    record.lines.push_back("undone in " + std::to_string(undone) + " steps\n" + linesOf());
     if (difference.empty() && SciGetAllText(gSciWndData) != opened)
         difference = describe(scenario) + "Undo of every step gave " + quoted(SciGetAllText(gSciWndData)) +
                      ", not the text opened, " + quoted(opened) + "\n";
@@ -605,18 +620,22 @@ std::string HandlerEdits::run(const EditScenario& scenario) {
     std::optional<RunRecord> first;
     if (!holdsLoneCr(scenario))
         first = written;
-    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr}) {
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
+        const bool mixed = kind == LineEnds::Mixed || kind == LineEnds::MixedLoneCr;
         const EditScenario other = withLineEnds(scenario, kind);
-        if (sameBytes(other, scenario) || (kind == LineEnds::Mixed && replacesLineBreaks(scenario)) ||
-            (kind == LineEnds::LoneCr && !scenario.loneCr))
+        if (sameBytes(other, scenario) || (mixed && replacesLineBreaks(scenario)) ||
+            ((kind == LineEnds::LoneCr || kind == LineEnds::MixedLoneCr) && !scenario.loneCr))
             continue;
         RunRecord record;
         difference = runScenario(folder_, other, &written.spans, record);
         if (!difference.empty())
             return "in " + LineEndsName(kind) + " line ends: " + difference;
+        const bool linesOnly = kind == LineEnds::MixedLoneCr;
         if (!first) {
             first = record;
-        } else if (const std::string differing = differingRecords(*first, record); !differing.empty()) {
+        } else if (const std::string differing = linesOnly ? differingRecords(first->lines, record.lines)
+                                                           : differingRecords(first->states, record.states);
+                   !differing.empty()) {
             return "in " + LineEndsName(kind) + " line ends: " + describe(other) + differing;
         }
     }

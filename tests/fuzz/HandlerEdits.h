@@ -59,7 +59,7 @@ struct EditScenario {
     // Compares the styles of the shown lines but the caret's with those of
     // the fresh document shown alike.
     bool styles = false;
-    // Runs it in lone-CR line ends too.
+    // Runs it in line ends with lone CRs too.
     bool loneCr = true;
 };
 

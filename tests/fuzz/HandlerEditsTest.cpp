@@ -485,6 +485,18 @@ TEST_F(HandlerEditsTest, TextCutAndPutBackBetweenALoneCrAndAnLf) {
     expectFreshModel({"Global a\rGlobal b\r", {{Edit::Paste, 2, 0, "\n\n"}, {Edit::Undo}}});
 }
 
+// The text of the line after a lone CR, or the line itself, deleted each
+// way the user deletes: in the line ends that put an LF after a lone CR,
+// the lines around stay as in every other kind, and the model, the folds
+// and the colours are a fresh open's.
+TEST_F(HandlerEditsTest, EachDeletionOfALinesTextOrOfTheLineThenUndoneAndRedone) {
+    const QByteArray text = "Function F()\r\n    Local a\r\nEnd Function\r\n\r\nGlobal g\r\nx\r\n\r\nPrint g\r\n";
+    const EditStep deletions[] = {{Edit::Backspace, 5, 1}, {Edit::Delete, 5, 0}, {Edit::Cut, 5, 0, "", 1}, {Edit::CutLine, 5, 0},
+                                  {Edit::Command, 5, 0, "Delete Current Line"}, {Edit::Command, 5, 0, "Cut", 2}};
+    for (const EditStep& deletion : deletions)
+        expectFreshColours({text, {deletion, {Edit::Leave}, {Edit::Undo}, {Edit::Leave}, {Edit::Redo}, {Edit::Leave}}});
+}
+
 // The use of a global alone on a line after a lone CR, respelled as the
 // global is declared once Enter has parted it from the rest of its line.
 TEST_F(HandlerEditsTest, ANameAloneAfterALoneCrRespelled) {

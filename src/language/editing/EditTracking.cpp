@@ -3,7 +3,7 @@
 #include "editor/CurrentView.h"
 #include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
-#include "editor/InsertedLineBreaks.h"
+#include "editor/JoinedLineBreaks.h"
 #include "editor/PositionHistory.h"
 #include "editor/SciWrappers.h"
 #include "editor/UndoGroups.h"
@@ -55,16 +55,21 @@ void beginWaitForManyLines() {
     BeginWaitCursor();
 }
 
+// A CR and an LF left on the deletion's two sides: they are one line end on
+// the CR's line until the update splits them again.
+bool joinsCrAndLf(const SciNotification& scn) {
+    return scn.position > 0 && SciGetCharAt(scn.position - 1) == '\r' && SciGetCharAt(scn.position + scn.length) == '\n';
+}
+
 // The line that takes in the lines a deletion removes. After a CR the
 // deletion's position alone does not tell it: a CR and an LF left on its
-// two sides become one line end on the CR's line, and an LF taken from
-// after a CR leaves the line after the CR.
+// two sides join on the CR's line, and an LF taken from after a CR leaves
+// the line after the CR.
 long firstLineChangedByDeletion(const SciNotification& scn) {
     const long position = scn.position;
-    const bool afterCr = position > 0 && SciGetCharAt(position - 1) == '\r';
-    if (afterCr && SciGetCharAt(position + scn.length) == '\n')
+    if (joinsCrAndLf(scn))
         return SciLineFromPosition(position - 1);
-    if (afterCr && SciGetCharAt(position) == '\n')
+    if (position > 0 && SciGetCharAt(position - 1) == '\r' && SciGetCharAt(position) == '\n')
         return SciLineFromPosition(position) + 1;
     return SciLineFromPosition(position);
 }
@@ -283,8 +288,8 @@ void cSubclass::drainParseQueue(bool sequential) {
 }
 
 void cSubclass::updateUI() {
-    // Text put in by the component's own commands (Paste, a drop) or by
-    // Korvo's (a snippet, a hot code, a block comment).
+    // Text put in or taken out by the component's own commands (Paste, a
+    // drop, Backspace, Cut) or by Korvo's (a snippet, a hot code, a block comment).
     SplitJoinedLineBreaks();
     if (mJoinTrimPending) {
         mJoinTrimPending = false;

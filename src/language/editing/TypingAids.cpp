@@ -3,7 +3,7 @@
 #include "editor/CurrentView.h"
 #include "editor/DocumentLineEnds.h"
 #include "editor/EditorSetup.h"
-#include "editor/InsertedLineBreaks.h"
+#include "editor/JoinedLineBreaks.h"
 #include "editor/LineIndentation.h"
 #include "editor/SciWrappers.h"
 #include "editor/TargetRange.h"

@@ -218,9 +218,12 @@ long SciView::setFoldLevel(long line, long level) {
 }
 
 // A deletion across line ends takes lines away from Scintilla's record of
-// what is hidden: the collapsed headers among them open first.
+// what is hidden: the collapsed headers among them open first. So does one
+// between a CR and an LF, which join: the line after the CR goes.
 void SciView::linesAboutToGo(long position, long length) {
-    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const auto byteAt = [this](long at) { return SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(at)); };
+    const bool joins = position > 0 && byteAt(position - 1) == '\r' && byteAt(position + length) == '\n';
+    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position - (joins ? 1 : 0)));
     const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length));
     if (last > first)
         hiddenlines::openFoldsAboutToGo(*this, first, last);
