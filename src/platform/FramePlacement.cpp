@@ -18,8 +18,10 @@ QMargins bordersOf(const QWidget& window) {
     return std::min({borders.left(), borders.top(), borders.right(), borders.bottom()}) < 0 ? QMargins() : borders;
 }
 
+// A window the window manager draws no borders around (a floating panel) is its own frame.
 bool framedNormally(const QWidget& window) {
-    return window.isVisible() && (window.windowState() & ~Qt::WindowActive) == Qt::WindowNoState && !bordersOf(window).isNull();
+    const bool frameless = window.windowFlags() & Qt::FramelessWindowHint;
+    return window.isVisible() && (window.windowState() & ~Qt::WindowActive) == Qt::WindowNoState && (frameless || !bordersOf(window).isNull());
 }
 
 bool largeState(const QWidget& window) {
