@@ -51,11 +51,13 @@ bool near(const QString& window, QPoint frameTopLeft) {
     return (KorvoProcess::frameGeometryOf(window).topLeft() - frameTopLeft).manhattanLength() <= 40;
 }
 
-// Where a gesture goes is read from the frame, which a window has once the window manager manages it. A window
-// manager started again while the outcome was awaited may have lost the gesture with the one that ended.
+// Where a gesture goes is read from the frame, which a window has once the window manager frames it; the window
+// manager takes the pointer's buttons on it only after that, when it lists the window among those it manages. A
+// window manager started again while the outcome was awaited may have lost the gesture with the one that ended.
 bool untilDone(const QString& window, const std::function<void()>& gesture, const std::function<bool()>& outcome) {
-    if (!waitFor([&window] { return !KorvoProcess::frameGeometryOf(window).isEmpty(); })) {
-        ADD_FAILURE() << "the window manager never framed the window " << window.toStdString();
+    const auto managed = [&window] { return !KorvoProcess::frameGeometryOf(window).isEmpty() && stackingOrder().contains(window.toULongLong()); };
+    if (!waitFor(managed)) {
+        ADD_FAILURE() << "the window manager never managed the window " << window.toStdString();
         return false;
     }
     for (;;) {
