@@ -18,17 +18,26 @@ QMargins bordersOf(const QWidget& window) {
     return std::min({borders.left(), borders.top(), borders.right(), borders.bottom()}) < 0 ? QMargins() : borders;
 }
 
+// A window the window manager draws no borders around (a floating panel) is its own frame.
 bool framedNormally(const QWidget& window) {
-    return window.isVisible() && (window.windowState() & ~Qt::WindowActive) == Qt::WindowNoState && !bordersOf(window).isNull();
+    const bool frameless = window.windowFlags() & Qt::FramelessWindowHint;
+    return window.isVisible() && (window.windowState() & ~Qt::WindowActive) == Qt::WindowNoState && (frameless || !bordersOf(window).isNull());
 }
 
 bool largeState(const QWidget& window) {
     return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
+// QWidget::move() and frameGeometry() go by the widget's copy of the borders, which after a change of state can still
+// be the old state's: a window framed with known borders is given its client area from the borders as they are now.
 void setFrame(QWidget& window, const QRect& frame, const QMargins& borders) {
-    window.move(frame.topLeft());
-    window.resize(qMax(1, frame.width() - borders.left() - borders.right()), qMax(1, frame.height() - borders.top() - borders.bottom()));
+    const QSize client(qMax(1, frame.width() - borders.left() - borders.right()), qMax(1, frame.height() - borders.top() - borders.bottom()));
+    if (borders.isNull()) {
+        window.move(frame.topLeft());
+        window.resize(client);
+        return;
+    }
+    window.setGeometry(QRect(frame.topLeft() + QPoint(borders.left(), borders.top()), client));
 }
 
 // Watches the window's moves, resizes and state changes until it is done;
@@ -137,7 +146,7 @@ public:
         const QScreen* screen = window.screen();
         if (!screen)
             return;
-        const QRect frame = window.geometry().marginsAdded(bordersOf(window));
+        const QRect frame = FrameGeometry(window);
         const QRect fitted = FitInto(frame, screen->availableGeometry());
         if (fitted != frame)
             PlaceFrame(window, fitted);
@@ -161,6 +170,10 @@ QRect FitInto(const QRect& frame, const QRect& area) {
     const QPoint topLeft(qBound(area.left(), frame.left(), qMax(area.left(), area.left() + area.width() - size.width())),
                          qBound(area.top(), frame.top(), qMax(area.top(), area.top() + area.height() - size.height())));
     return {topLeft, size};
+}
+
+QRect FrameGeometry(const QWidget& window) {
+    return window.geometry().marginsAdded(bordersOf(window));
 }
 
 void PlaceFrame(QWidget& window, const QRect& frame) {

@@ -96,7 +96,7 @@ void ApplyPlacement(QWidget& window, const WindowPlacement& placement) {
 }
 
 void SaveBounds(const QString& section, const QWidget& window) {
-    const QRect frame = window.frameGeometry();
+    const QRect frame = platform::FrameGeometry(window);
     // A frame fitted into a smaller screen keeps the stored one for a larger screen until the user moves or sizes it.
     const auto* placed = window.findChild<PlacedFrame*>(PlacedFrame::kName, Qt::FindDirectChildrenOnly);
     if (placed && window.windowState() == Qt::WindowNoState && frame == placed->frame) {

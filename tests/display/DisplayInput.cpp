@@ -108,10 +108,19 @@ QString xdotool(const QStringList& arguments) {
 
 namespace {
 bool fixtureBroken = false;
+int restarts = 0;
 }
 
 void setFixtureBroken(bool broken) {
     fixtureBroken = broken;
+}
+
+void countWindowManagerRestart() {
+    ++restarts;
+}
+
+int windowManagerRestarts() {
+    return restarts;
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {

@@ -20,6 +20,10 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
 // While a fixture is broken (it reported why) every wait ends at once,
 // false: its test fails in seconds instead of waiting out each limit.
 void setFixtureBroken(bool broken);
+// Window managers started again after theirs ended: a gesture given to the
+// one that ended may be lost, and is given again (WindowManagerInput.h).
+void countWindowManagerRestart();
+int windowManagerRestarts();
 
 // The global position of a point of the widget (its centre by default).
 QPoint screenPoint(const QWidget& widget, QPoint local = QPoint(-1, -1));

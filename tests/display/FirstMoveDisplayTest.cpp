@@ -80,8 +80,8 @@ TEST_F(FirstMoveDisplay, TheFirstDragAfterUnMaximisingAMaximisedStartIsKept) {
         KorvoProcess korvo(home());
         ASSERT_TRUE(korvo.waitForMainWindow()) << which << ": " << korvo.report().toStdString();
         ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); })) << which;
-        display::doubleClickTitleBar(korvo.mainWindowId());
-        ASSERT_TRUE(display::waitFor([&korvo] { return !korvo.isMaximised() && korvo.frameGeometry() == QRect(100, 80, 900, 700); }))
+        ASSERT_TRUE(display::doubleClickTitleBar(korvo.mainWindowId(), [&korvo] { return !korvo.isMaximised(); })) << which;
+        ASSERT_TRUE(display::waitFor([&korvo] { return korvo.frameGeometry() == QRect(100, 80, 900, 700); }))
             << which << ": " << text(korvo.frameGeometry());
         QElapsedTimer sinceRestored;
         sinceRestored.start();

@@ -68,10 +68,8 @@ protected:
             EXPECT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised() && floatsAbove(korvo); })) << which;
             const QStringList floats = korvo.shownToolWindowIds();
             ASSERT_EQ(floats.size(), 2) << which;
-            display::clickAt(display::exposedPoint(floats[0]));
-            EXPECT_TRUE(display::waitFor([&floats] { return display::activeWindow() == floats[0].toULongLong(); })) << which;
-            display::clickAt(display::exposedPoint(korvo.mainWindowId()));
-            EXPECT_TRUE(display::waitFor([&korvo] { return display::activeWindow() == korvo.mainWindowId().toULongLong(); })) << which;
+            EXPECT_TRUE(display::clickToActivate(floats[0])) << which << ": the float clicked is not the active window";
+            EXPECT_TRUE(display::clickToActivate(korvo.mainWindowId())) << which << ": the main window clicked is not the active window";
             EXPECT_TRUE(floatsAbove(korvo)) << which << ": the click on the main window put it above a float";
             for (const QString& window : korvo.shownToolWindowIds())
                 EXPECT_TRUE(screen.pixels().contains(KorvoProcess::frameGeometryOf(window))) << which;
@@ -201,8 +199,7 @@ protected:
     }
 
     static void maximise(const KorvoProcess& korvo) {
-        display::doubleClickTitleBar(korvo.mainWindowId());
-        ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); }));
+        ASSERT_TRUE(display::doubleClickTitleBar(korvo.mainWindowId(), [&korvo] { return korvo.isMaximised(); }));
     }
 
     // The main window normal, and every window of the process, floats too, inside the screen's work area.
@@ -242,7 +239,8 @@ TEST_F(LayoutSlotsDisplay, SlotsSavedOnALargerScreenAreSwitchedToInsideASmallerO
     shot(QStringLiteral("saved"));
     close();
 
-    OtherScreen screen(QStringLiteral("800x600"));
+    // A panel takes the screen's bottom 60 px.
+    OtherScreen screen(QStringLiteral("800x600"), 60);
     ASSERT_TRUE(screen.ready());
     KorvoProcess korvo(home());
     ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
@@ -250,9 +248,9 @@ TEST_F(LayoutSlotsDisplay, SlotsSavedOnALargerScreenAreSwitchedToInsideASmallerO
     for (const int slot : {2, 1}) {
         maximise(korvo);
         switchTo(korvo, points, slot);
-        // Layout 2's frame fits the screen once moved in from its far edges.
+        // Layout 2's frame fits the work area once moved in from its far edges.
         EXPECT_TRUE(display::waitFor([&korvo, slot] {
-            return insideTheScreen(korvo, slot == 1 ? 2 : 0) && (slot == 1 || korvo.frameGeometry() == QRect(100, 100, 700, 500));
+            return insideTheScreen(korvo, slot == 1 ? 2 : 0) && (slot == 1 || korvo.frameGeometry() == QRect(100, 40, 700, 500));
         })) << "layout " << slot << ":" << where(korvo);
         screen.saveShot(QStringLiteral("LayoutSlotsDisplay-switched-to-%1-at-800x600").arg(slot));
     }

@@ -1,6 +1,8 @@
 #include "display/KorvoProcess.h"
 
 #include "display/DisplayInput.h"
+#include "display/OtherScreen.h"
+#include "display/WindowManagerInput.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,7 +45,7 @@ QRect windowGeometry(const QString& window) {
 
 }
 
-KorvoProcess::KorvoProcess(const QString& workingFolder, const QStringList& arguments) {
+KorvoProcess::KorvoProcess(const QString& workingFolder, const QStringList& arguments) : display_(qEnvironmentVariable("DISPLAY")) {
     process_.setWorkingDirectory(workingFolder);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start(QStringLiteral(KORVO_BINARY), arguments);
@@ -138,21 +140,31 @@ QStringList KorvoProcess::shownWindowIds() const {
 }
 
 bool KorvoProcess::closeAndWait() {
-    QElapsedTimer sinceRequest;
-    // Asked again every few seconds until the process ends, in case a close
-    // comes while Korvo cannot take it yet.
-    const auto ended = [this, &sinceRequest] {
+    QElapsedTimer sinceActivation;
+    QElapsedTimer sinceClose;
+    // Each asked again every few seconds until the process ends, in case Korvo
+    // cannot take a close yet or a window manager that ended lost the request.
+    // Waiting on the window manager's answer here, not in xdotool, lets the
+    // screens' watches see a window manager that ends meanwhile.
+    const auto ended = [this, &sinceActivation, &sinceClose] {
         if (process_.state() == QProcess::NotRunning)
             return true;
-        if (!window_.isEmpty() && (!sinceRequest.isValid() || sinceRequest.elapsed() > 2000)) {
-            display::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
-            display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
-            sinceRequest.start();
+        if (window_.isEmpty())
+            return false;
+        if (display::activeWindow() == window_.toULongLong()) {
+            if (!sinceClose.isValid() || sinceClose.elapsed() > 2000) {
+                display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
+                sinceClose.start();
+            }
+        } else if (!sinceActivation.isValid() || sinceActivation.elapsed() > 2000) {
+            display::xdotool({QStringLiteral("windowactivate"), window_});
+            sinceActivation.start();
         }
         return false;
     };
     if (!display::waitFor(ended, 60000))
-        ADD_FAILURE() << "korvo did not end; the screen is in " << display::saveShot(QStringLiteral("korvo-did-not-end")).toStdString();
+        ADD_FAILURE() << "korvo did not end; its screen is in "
+                      << OtherScreen::saveShotOf(display_, QStringLiteral("korvo-did-not-end")).toStdString();
     return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 

@@ -49,4 +49,6 @@ private:
 
     QProcess process_;
     QString window_;
+    // The X display it runs on.
+    const QString display_;
 };

@@ -189,9 +189,12 @@ void KorvoWindowTest::closePopup() {
     QWidget* popup = QApplication::activePopupWidget();
     if (!popup)
         return;
-    display::keyChord(QStringLiteral("Escape"));
-    if (!display::waitFor([] { return !QApplication::activePopupWidget(); }, 5000))
+    // The press closes the menu; its release goes to whichever window has the focus then, or to none.
+    display::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    if (!display::waitFor([] { return !QApplication::activePopupWidget(); })) {
+        ADD_FAILURE() << "Escape did not close the popup menu";
         popup->close();
+    }
 }
 
 void KorvoWindowTest::shot(const QString& suffix) {

@@ -8,6 +8,7 @@
 #include "shell/LayoutSlots.h"
 
 #include <array>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -34,6 +35,13 @@ protected:
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
     }
 
+    static std::string text(const std::map<QString, QString>& values) {
+        std::string joined;
+        for (const auto& [key, value] : values)
+            joined += (key + QLatin1Char('=') + value + QLatin1Char(' ')).toStdString();
+        return joined;
+    }
+
     // The window comes up normal (not maximised) inside the screen's work area, with normal memory.
     static void expectNormalInside(const KorvoProcess& korvo, const std::string& which) {
         EXPECT_TRUE(display::waitFor([&korvo] {
@@ -56,8 +64,7 @@ TEST_F(SavedFrameDisplay, AFrameSizedOnALargeScreenStartsInsideSmallerOnesAndCom
             KorvoProcess korvo(home());
             ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
             ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); }));
-            display::doubleClickTitleBar(korvo.mainWindowId());
-            ASSERT_TRUE(display::waitFor([&korvo] { return !korvo.isMaximised(); }));
+            ASSERT_TRUE(display::doubleClickTitleBar(korvo.mainWindowId(), [&korvo] { return !korvo.isMaximised(); }));
             ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
         }
         // The frame a session stores in which the user moved the window to 500, 150 and sized it to 1400 x 900:
@@ -91,15 +98,14 @@ TEST_F(SavedFrameDisplay, AFrameSizedOnALargeScreenStartsInsideSmallerOnesAndCom
         {
             KorvoProcess korvo(home());
             ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
-            display::doubleClickTitleBar(korvo.mainWindowId());
-            ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); })) << size.toStdString();
+            ASSERT_TRUE(display::doubleClickTitleBar(korvo.mainWindowId(), [&korvo] { return korvo.isMaximised(); })) << size.toStdString();
             ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
         }
         {
             KorvoProcess korvo(home());
             ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
             ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); })) << size.toStdString();
-            display::doubleClickTitleBar(korvo.mainWindowId());
+            EXPECT_TRUE(display::doubleClickTitleBar(korvo.mainWindowId(), [&korvo] { return !korvo.isMaximised(); })) << size.toStdString();
             expectNormalInside(korvo, size.toStdString() + ", restored after a maximised start");
             screen.saveShot(QStringLiteral("SavedFrameDisplay-restored-at-%1").arg(size));
             ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
@@ -113,6 +119,39 @@ TEST_F(SavedFrameDisplay, AFrameSizedOnALargeScreenStartsInsideSmallerOnesAndCom
     ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
     EXPECT_TRUE(display::waitFor([&korvo, sized] { return korvo.frameGeometry() == sized; })) << text(korvo.frameGeometry());
     ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
+}
+
+// A session that exited maximised after sizing the window to 1400 x 900 at 500, 150, started on a smaller
+// screen and restored there by a double click on the title: the window takes the screen's work area, and
+// its exit keeps the frame the user had (KORVO_RESTORED_STARTS starts per screen, 25 by default).
+TEST_F(SavedFrameDisplay, AMaximisedStartRestoredOnASmallerScreenKeepsTheUsersFrame) {
+    const int starts = qEnvironmentVariableIsSet("KORVO_RESTORED_STARTS") ? qEnvironmentVariableIntValue("KORVO_RESTORED_STARTS") : 25;
+    const std::map<QString, QString> sized{{QStringLiteral("MainLeft"), QStringLiteral("7500")}, {QStringLiteral("MainTop"), QStringLiteral("2250")},
+                                           {QStringLiteral("MainWidth"), QStringLiteral("21000")}, {QStringLiteral("MainHeight"), QStringLiteral("13500")},
+                                           {QStringLiteral("MainState"), QStringLiteral("0")}};
+    for (const QString& size : {QStringLiteral("800x600"), QStringLiteral("1024x768")}) {
+        OtherScreen screen(size);
+        ASSERT_TRUE(screen.ready()) << size.toStdString();
+        int kept = 0;
+        for (int start = 1; start <= starts; ++start) {
+            const std::string which = size.toStdString() + ", start " + std::to_string(start);
+            for (const auto& [key, value] : sized)
+                platform::SaveSetting(LayoutSectionName(0), key, key == QLatin1String("MainState") ? QStringLiteral("2") : value);
+            KorvoProcess korvo(home());
+            ASSERT_TRUE(korvo.waitForMainWindow()) << which << ": " << korvo.report().toStdString();
+            ASSERT_TRUE(display::waitFor([&korvo] { return korvo.isMaximised(); })) << which;
+            ASSERT_TRUE(display::doubleClickTitleBar(korvo.mainWindowId(), [&korvo] { return !korvo.isMaximised(); })) << which;
+            EXPECT_TRUE(display::waitFor([&korvo] { return korvo.frameGeometry() == display::workArea(); }))
+                << which << ": " << text(korvo.frameGeometry()) << " on " << text(display::workArea());
+            if (start == 1)
+                screen.saveShot(QStringLiteral("SavedFrameDisplay-restored-maximised-start-at-%1").arg(size));
+            ASSERT_TRUE(korvo.closeAndWait()) << which << ": " << korvo.report().toStdString();
+            const std::map<QString, QString> stored = storedFrame();
+            EXPECT_EQ(text(stored), text(sized)) << which;
+            kept += stored == sized;
+        }
+        std::printf("the frame was kept %d of %d times at %s\n", kept, starts, qPrintable(size));
+    }
 }
 
 TEST_F(SavedFrameDisplay, HandEditedPlacementsStartInsideTheScreenWithNormalMemory) {

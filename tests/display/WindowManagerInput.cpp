@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 namespace display {
 namespace {
 
@@ -43,6 +45,29 @@ void dragBetween(QPoint from, QPoint to, const QString& button, const QString& m
     xdotool({QStringLiteral("mouseup"), button});
     if (!modifier.isEmpty())
         xdotool({QStringLiteral("keyup"), modifier});
+}
+
+bool near(const QString& window, QPoint frameTopLeft) {
+    return (KorvoProcess::frameGeometryOf(window).topLeft() - frameTopLeft).manhattanLength() <= 40;
+}
+
+// Where a gesture goes is read from the frame, which a window has once the window manager frames it; the window
+// manager takes the pointer's buttons on it only after that, when it lists the window among those it manages. A
+// window manager started again while the outcome was awaited may have lost the gesture with the one that ended.
+bool untilDone(const QString& window, const std::function<void()>& gesture, const std::function<bool()>& outcome) {
+    const auto managed = [&window] { return !KorvoProcess::frameGeometryOf(window).isEmpty() && stackingOrder().contains(window.toULongLong()); };
+    if (!waitFor(managed)) {
+        ADD_FAILURE() << "the window manager never managed the window " << window.toStdString();
+        return false;
+    }
+    for (;;) {
+        const int restarts = windowManagerRestarts();
+        gesture();
+        if (waitFor([&] { return outcome() || windowManagerRestarts() != restarts; }) && outcome())
+            return true;
+        if (windowManagerRestarts() == restarts)
+            return false;
+    }
 }
 
 }
@@ -81,22 +106,39 @@ QPoint exposedPoint(const QString& window) {
     return client.center();
 }
 
+bool clickToActivate(const QString& window) {
+    return untilDone(window, [&window] { clickAt(exposedPoint(window)); }, [&window] { return activeWindow() == window.toULongLong(); });
+}
+
 bool dragWithAlt(const QString& window, QPoint frameTopLeft) {
-    const QPoint grip = exposedPoint(window);
-    dragBetween(grip, grip + frameTopLeft - KorvoProcess::frameGeometryOf(window).topLeft(), QStringLiteral("1"), QStringLiteral("alt"));
-    return waitFor([&] { return (KorvoProcess::frameGeometryOf(window).topLeft() - frameTopLeft).manhattanLength() <= 40; });
+    return untilDone(
+        window,
+        [&] {
+            const QPoint grip = exposedPoint(window);
+            dragBetween(grip, grip + frameTopLeft - KorvoProcess::frameGeometryOf(window).topLeft(), QStringLiteral("1"), QStringLiteral("alt"));
+        },
+        [&] { return near(window, frameTopLeft); });
 }
 
 bool dragTitleBar(const QString& window, QPoint frameTopLeft) {
-    const QPoint grip = titleBarPoint(window);
-    dragBetween(grip, grip + frameTopLeft - KorvoProcess::frameGeometryOf(window).topLeft(), QStringLiteral("1"));
-    return waitFor([&] { return (KorvoProcess::frameGeometryOf(window).topLeft() - frameTopLeft).manhattanLength() <= 40; });
+    return untilDone(
+        window,
+        [&] {
+            const QPoint grip = titleBarPoint(window);
+            dragBetween(grip, grip + frameTopLeft - KorvoProcess::frameGeometryOf(window).topLeft(), QStringLiteral("1"));
+        },
+        [&] { return near(window, frameTopLeft); });
 }
 
-void doubleClickTitleBar(const QString& window) {
-    movePointerTo(titleBarPoint(window));
-    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
-             QStringLiteral("1")});
+bool doubleClickTitleBar(const QString& window, const std::function<bool()>& outcome) {
+    return untilDone(
+        window,
+        [&window] {
+            movePointerTo(titleBarPoint(window));
+            xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+                     QStringLiteral("1")});
+        },
+        outcome);
 }
 
 }

@@ -19,27 +19,37 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-read -r number <"$work/display" || true
-if [ -z "${number:-}" ]; then
-  cat "$work/xvfb.log" >&2
-  echo "Xvfb did not start" >&2
-  exit 2
-fi
-export DISPLAY=":$number"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is ready once it names itself on the root window.
-for _ in $(seq 1 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "${pids[1]}" 2>/dev/null || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 2; }
-  sleep 0.1
+# Xvfb picks a free display number itself and writes it to the pipe. On a
+# busy machine beside other servers a display can be gone before its window
+# manager connects: the pair is started again, up to three times.
+start_display() {
+  local try=$1 number
+  rm -f "$work/display"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb-$try.log" &
+  xvfb=$!
+  pids+=($xvfb)
+  read -r number <"$work/display" || true
+  [ -n "${number:-}" ] || { echo "Xvfb did not start: $(cat "$work/xvfb-$try.log")" >&2; return 1; }
+  export DISPLAY=":$number"
+  openbox --sm-disable >"$work/openbox-$try.log" 2>&1 &
+  openbox=$!
+  pids+=($openbox)
+  # The window manager is ready once it names itself on the root window.
+  for _ in $(seq 1 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$openbox" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "openbox did not start on $DISPLAY (Xvfb $(kill -0 "$xvfb" 2>/dev/null && echo running || echo gone)): $(cat "$work/openbox-$try.log")" >&2
+  kill "$openbox" "$xvfb" 2>/dev/null || true
+  return 1
+}
+started=
+for try in 1 2 3; do
+  start_display "$try" && { started=1; break; }
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox never became ready" >&2; exit 2; }
+[ -n "$started" ] || { echo "no display with a window manager could be started" >&2; exit 2; }
 
 export NO_AT_BRIDGE=1
 # Read by a sanitizer build only.
