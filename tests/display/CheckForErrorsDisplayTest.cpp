@@ -24,15 +24,6 @@
 // while the error's box is up, the error's line is drawn selected behind it.
 namespace {
 
-// Clicks the box's OK button as the user does.
-bool clickOk(const QMessageBox& box) {
-    for (QAbstractButton* button : box.buttons())
-        if (button->text() == QLatin1String("OK"))
-            return display::click(*button);
-    ADD_FAILURE() << "no OK on the box " << box.text().toStdString();
-    return false;
-}
-
 class CheckForErrorsDisplay : public KorvoWindowTest {
 protected:
     void beforeStart() override {
@@ -98,7 +89,7 @@ TEST_F(CheckForErrorsDisplay, TheFirstCheckOfAFileJustOpenedDrawsTheErrorLineSel
             }, 5000);
             if (start == 1)
                 shot(QStringLiteral("box"));
-            answered = clickOk(*box);
+            answered = display::clickButton(*box, QStringLiteral("OK"));
         });
         watch.start();
         display::keyChord(QStringLiteral("F7"));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
@@ -156,6 +157,14 @@ bool click(const QWidget& widget, QPoint local, int button) {
     const bool arrived = waitFor([&] { return counter().releases > before; });
     EXPECT_TRUE(arrived) << "the click never arrived";
     return arrived;
+}
+
+bool clickButton(const QMessageBox& box, const QString& text) {
+    for (QAbstractButton* button : box.buttons())
+        if (button->text() == text)
+            return click(*button);
+    ADD_FAILURE() << "no " << text.toStdString() << " on the box " << box.text().toStdString();
+    return false;
 }
 
 bool rightClick(const QWidget& widget, QPoint local) {

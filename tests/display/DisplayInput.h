@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 // Input as a user gives it: real pointer and key events through the X
@@ -35,6 +36,8 @@ bool expectWidgetAt(const QWidget& widget, QPoint global);
 bool click(const QWidget& widget, QPoint local = QPoint(-1, -1), int button = 1);
 bool doubleClick(const QWidget& widget, QPoint local = QPoint(-1, -1));
 bool rightClick(const QWidget& widget, QPoint local = QPoint(-1, -1));
+// Clicks the box's button of that text; a failure naming the box when it has none.
+bool clickButton(const QMessageBox& box, const QString& text);
 // Presses the left button at a point of one widget, moves in steps to a
 // point of another and releases there, waiting at each step until the
 // drag has reached the target.

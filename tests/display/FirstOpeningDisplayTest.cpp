@@ -18,15 +18,6 @@
 // on OK, as a user answers it.
 namespace {
 
-// Clicks the box's OK button as the user does.
-bool clickOk(const QMessageBox& box) {
-    for (QAbstractButton* button : box.buttons())
-        if (button->text() == QLatin1String("OK"))
-            return display::click(*button);
-    ADD_FAILURE() << "no OK on the box " << box.text().toStdString();
-    return false;
-}
-
 class FirstOpeningDisplay : public KorvoWindowTest {
 protected:
     void beforeStart() override {
@@ -62,7 +53,7 @@ TEST_F(FirstOpeningDisplay, AFileNamingAnUnlistedCompilerWarnsOnceAndLeavesNothi
         boxes.append(box->text());
         if (boxes.size() == 1)
             shot(QStringLiteral("warning"));
-        clickOk(*box);
+        display::clickButton(*box, QStringLiteral("OK"));
     });
     watch.start();
     // What the start does with the files of its command line once the window shows.
