@@ -103,8 +103,10 @@ protected:
         return clicks;
     }
 
-    // Whether the screen shows the floating panel as it draws itself now.
+    // Whether the screen shows the floating panel as it draws itself now,
+    // once what is pending is painted (a panel that cannot draw paints nothing).
     static bool drawnOnScreen(QWidget& window) {
+        window.repaint();
         return window.isVisible() && differingShare(window.grab().toImage(), onScreen(globalRect(window))) < 0.01;
     }
 };
