@@ -103,11 +103,11 @@ protected:
         return clicks;
     }
 
-    // Whether the screen shows the floating panel as it draws itself now,
-    // once what is pending is painted (a panel that cannot draw paints nothing).
-    static bool drawnOnScreen(QWidget& window) {
+    // Whether the screen shows the floating panel at the place as it draws itself now, once what is
+    // pending is painted (a panel that cannot draw paints nothing).
+    static bool drawnOnScreen(QWidget& window, const QRect& place) {
         window.repaint();
-        return window.isVisible() && differingShare(window.grab().toImage(), onScreen(globalRect(window))) < 0.01;
+        return window.isVisible() && differingShare(window.grab().toImage(), onScreen(place)) < 0.01;
     }
 };
 
@@ -154,9 +154,10 @@ TEST_F(LayoutSwitchDisplay, TheFloatingPanelsOfASwitchedToLayoutAreDrawn) {
         drawn.clear();
         for (const auto& [key, place] : floats) {
             dock::DockWindow& window = panel(key);
-            EXPECT_TRUE(display::waitFor([&window] { return window.isFloating() && drawnOnScreen(window); }, 10000))
+            // Where the layout put it: Qt may not hear of a float's place from the window manager at once.
+            EXPECT_TRUE(display::waitFor([&window, place] { return window.isFloating() && drawnOnScreen(window, place); }, 10000))
                 << "round " << round << ": the screen shows " << key.toStdString() << " otherwise than it draws itself in "
-                << differingShare(window.grab().toImage(), onScreen(globalRect(window))) * 100 << "% of its pixels";
+                << differingShare(window.grab().toImage(), onScreen(place)) * 100 << "% of its pixels";
             drawn.append({place, window.grab().toImage()});
         }
         shot(QStringLiteral("round-%1").arg(round));
