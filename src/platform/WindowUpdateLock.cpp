@@ -9,7 +9,7 @@ bool LockWindowUpdate(QWidget* window) {
     static QPointer<QWidget> locked;
     if (!window) {
         if (locked)
-            locked->setUpdatesEnabled(true);
+            enableUpdates(*locked);
         locked = nullptr;
         return true;
     }
@@ -18,6 +18,13 @@ bool LockWindowUpdate(QWidget* window) {
     locked = window;
     window->setUpdatesEnabled(false);
     return true;
+}
+
+void enableUpdates(QWidget& window) {
+    window.setUpdatesEnabled(true);
+    for (QWidget* owned : window.findChildren<QWidget*>())
+        if (owned->isWindow() && !owned->updatesEnabled() && !owned->testAttribute(Qt::WA_ForceUpdatesDisabled))
+            owned->setUpdatesEnabled(true);
 }
 
 }

@@ -9,6 +9,12 @@ namespace platform {
 
 bool LockWindowUpdate(QWidget* window);
 
+// Turns drawing of the window on again, and of the windows it owns that
+// took its frozen state when they became windows (a panel floated while it
+// was frozen): Qt gives a new child window the parent's disabled updates,
+// but enabling the parent's again passes over its child windows.
+void enableUpdates(QWidget& window);
+
 // Locks the window for a scope and releases, on every way out, only a lock
 // it took.
 class ScopedWindowUpdateLock {

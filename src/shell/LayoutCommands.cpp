@@ -44,6 +44,34 @@ private:
     std::optional<platform::ScopedWindowUpdateLock> locked_;
 };
 
+// What the status panes show belongs to the session, not to a layout: a
+// load brings back the texts the layout was saved with, and the set-up
+// after it empties the function's pane. The caret's pane and the help
+// browser's progress share their place, so which one shows is kept too.
+class KeptStatusPanes {
+public:
+    explicit KeptStatusPanes(const dock::DockLayer& layer) {
+        for (const dock::Command* command : layer.commands())
+            if (command->kind() == dock::CommandKind::Pane || command->kind() == dock::CommandKind::ProgressPane)
+                panes_.append({command->key(), command->text(), command->visible()});
+    }
+    void restore(const dock::DockLayer& layer) const {
+        for (const Pane& pane : panes_)
+            if (dock::Command* command = layer.findCommand(pane.key)) {
+                command->setText(pane.text);
+                command->setVisible(pane.visible);
+            }
+    }
+
+private:
+    struct Pane {
+        QString key;
+        QString text;
+        bool visible;
+    };
+    QList<Pane> panes_;
+};
+
 // The quick-help line lives in a status pane that a layout load rebuilds.
 void keepQuickHelpLine(frmMain& main) {
     main.Rtb->setParent(&main);
@@ -88,11 +116,13 @@ void SwitchToLayout(int slot) {
             return;
         }
         keepQuickHelpLine(*main);
+        const KeptStatusPanes panes(*main->DS);
         FrozenMainWindow frozen(*main, true);
         main->DS->loadLayout(path);
         main->AdditionalUISetup();
         main->AddDockForms(false);
         main->FillCommandCombos();
+        panes.restore(*main->DS);
         const WindowPlacement placement = ReadSlotPlacement(LayoutSectionName(slot));
         if (placement.state == 2)
             main->setWindowState(Qt::WindowMaximized);
@@ -117,6 +147,7 @@ void ResetLayout() {
             return;
         SaveRecentFilesProjects();
         keepQuickHelpLine(*main);
+        const KeptStatusPanes panes(*main->DS);
         {
             FrozenMainWindow frozen(*main, false);
             if (!main->DS->loadLayout(DefaultLayoutPath()))
@@ -126,6 +157,7 @@ void ResetLayout() {
         main->setWindowState(Qt::WindowNoState);
         main->AddDockForms(true);
         main->FillCommandCombos();
+        panes.restore(*main->DS);
         LoadRecentFilesProjects();
     } catch (...) {
         SetErrorLog(QStringLiteral("ResetLayout"), QStringLiteral("Mod_MenuCommands"));

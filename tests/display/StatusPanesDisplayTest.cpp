@@ -3,6 +3,7 @@
 
 #include "editor/ActiveDocument.h"
 #include "editor/frmDoc.h"
+#include "shell/QuickHelpLine.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -26,7 +27,23 @@ protected:
     }
 };
 
-using StatusPanesDisplay = KorvoWindowTest;
+class StatusPanesDisplay : public KorvoWindowTest {
+protected:
+    // The texts of the caret's function, of its position and of the quick-help line, as the status bar shows them.
+    QStringList paneTexts() const {
+        QStringList texts;
+        for (const char* key : {"StatusMain", "Position"}) {
+            QString text = QStringLiteral("(not shown)");
+            for (const QLabel* pane : main->statusBar()->findChildren<QLabel*>(QLatin1String(key)))
+                if (pane->isVisible())
+                    text = pane->text();
+            texts.append(text);
+        }
+        texts.append(main->Rtb->isVisible() && main->statusBar()->isAncestorOf(main->Rtb) ? main->Rtb->Text()
+                                                                                            : QStringLiteral("(not shown)"));
+        return texts;
+    }
+};
 
 }
 
@@ -70,4 +87,29 @@ TEST_F(StatusPanesDisplay, TheCaretPaneShowsLongNumbersWholeAndTypingNeverRelays
     EXPECT_EQ(pane->width(), width);
     EXPECT_GE(pane->width(), pane->sizeHint().width()) << "the pane cuts its text";
     shot();
+}
+
+TEST_F(StatusPanesDisplay, ThePanesKeepTheirTextsThroughALayoutSwitchAndAReset) {
+    openDocument(QStringLiteral("panes.bb"), "Function Move(dx)\r\n\tx = dx\r\nEnd Function\r\n\r\nMove(1)\r\n");
+    ASSERT_TRUE(display::click(*editorViewport(), QPoint(editorViewport()->width() / 2, 10)));
+    display::keyChord(QStringLiteral("ctrl+Home"));
+    display::keyChord(QStringLiteral("Down"));
+    ASSERT_TRUE(display::waitFor([this] { return paneTexts().mid(0, 2) == QStringList{QStringLiteral("Move"), QStringLiteral("L: 2 C: 1")}; }))
+        << paneTexts().join(QStringLiteral(" | ")).toStdString();
+    chooseFromMenuBar(QStringLiteral("View"), QStringLiteral("Save As Layout 1"));
+    // The layout keeps what the panes showed when it was saved; the panes go on with the caret.
+    for (int i = 0; i < 3; ++i)
+        display::keyChord(QStringLiteral("Down"));
+    ASSERT_TRUE(display::waitFor([this] { return paneTexts().value(1) == QLatin1String("L: 5 C: 1"); }));
+    const QStringList shown = paneTexts();
+    EXPECT_EQ(shown.value(0), QStringLiteral("*Main Program*"));
+
+    chooseFromMenuBar(QStringLiteral("View"), QStringLiteral("Switch To Layout 1"));
+    EXPECT_TRUE(display::waitFor([this, &shown] { return paneTexts() == shown; }, 10000))
+        << "after the switch: " << paneTexts().join(QStringLiteral(" | ")).toStdString();
+    shot(QStringLiteral("switched"));
+    chooseFromMenuBar(QStringLiteral("View"), QStringLiteral("Reset Layout"));
+    EXPECT_TRUE(display::waitFor([this, &shown] { return paneTexts() == shown; }, 10000))
+        << "after the reset: " << paneTexts().join(QStringLiteral(" | ")).toStdString();
+    shot(QStringLiteral("reset"));
 }

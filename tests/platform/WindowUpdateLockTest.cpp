@@ -16,3 +16,17 @@ TEST(WindowUpdateLock, LocksOneWindowAtATime) {
     EXPECT_TRUE(platform::LockWindowUpdate(&second));
     EXPECT_TRUE(platform::LockWindowUpdate(nullptr));
 }
+
+TEST(WindowUpdateLock, AWindowMadeOfAChildWhileLockedDrawsAgainWithItsOwner) {
+    QWidget owner;
+    QWidget* floated = new QWidget(&owner);
+    QWidget* keptStill = new QWidget(&owner, Qt::Tool);
+    keptStill->setUpdatesEnabled(false);
+    ASSERT_TRUE(platform::LockWindowUpdate(&owner));
+    // As a dock window floats: the child becomes a window of its own, taking the frozen state.
+    floated->setParent(&owner, Qt::Tool);
+    EXPECT_FALSE(floated->updatesEnabled());
+    EXPECT_TRUE(platform::LockWindowUpdate(nullptr));
+    EXPECT_TRUE(floated->updatesEnabled());
+    EXPECT_FALSE(keptStill->updatesEnabled()) << "a window its owner did not freeze stays as it was set";
+}

@@ -2,10 +2,12 @@
 
 #include "platform/FramePlacement.h"
 #include "platform/KorvoError.h"
+#include "platform/WindowUpdateLock.h"
 #include "platform/dock/BarWidgets.h"
 #include "platform/dock/CommandShortcuts.h"
 #include "platform/dock/DockEvents.h"
 #include "platform/dock/FloatsAfterHost.h"
+#include "platform/dock/FreshWindowState.h"
 #include "platform/dock/LayoutFile.h"
 #include "platform/dock/LayoutText.h"
 
@@ -17,15 +19,6 @@
 
 namespace dock {
 namespace {
-
-Qt::DockWidgetArea qtArea(DockArea area) {
-    switch (area) {
-    case DockArea::Right: return Qt::RightDockWidgetArea;
-    case DockArea::Top: return Qt::TopDockWidgetArea;
-    case DockArea::Bottom: return Qt::BottomDockWidgetArea;
-    default: return Qt::LeftDockWidgetArea;
-    }
-}
 
 DockArea dockArea(Qt::DockWidgetArea area, DockArea fallback) {
     switch (area) {
@@ -322,9 +315,14 @@ void DockLayer::applyLayout(const LayoutData& layout) {
         }
     }
     barWidgets_->rebuildAll();
+    const bool replacing = !docks_.isEmpty();
     placeDockWindows(layout.docks);
     if (!layout.windowState.isEmpty())
         restoreWindowState(layout.windowState);
+    else if (replacing)
+        // Areas keep the sizes the user gave them while docks come and go: a
+        // layout without a state has the sizes of a fresh start.
+        restoreWindowState(freshWindowState(window_, placedDocks(layout.docks)));
     // Floats stored on a larger screen come back inside this one.
     for (DockWindow* window : std::as_const(docks_))
         if (window->isFloating())
@@ -351,6 +349,14 @@ void DockLayer::restoreWindowState(const QByteArray& state) {
     window_.restoreState(state);
     if (setAside)
         window_.setWindowState(shownAs);
+}
+
+QList<DockWindow*> DockLayer::placedDocks(const QList<DockData>& docks) const {
+    QList<DockWindow*> placed;
+    for (const DockData& data : docks)
+        if (DockWindow* window = findDockWindow(data.key); window && !placed.contains(window))
+            placed.append(window);
+    return placed;
 }
 
 void DockLayer::placeDockWindows(const QList<DockData>& docks) {
@@ -439,7 +445,10 @@ bool DockLayer::loadLayoutText(const QString& text) {
 }
 
 void DockLayer::setRedraw(bool redraw) {
-    window_.setUpdatesEnabled(redraw);
+    if (redraw)
+        platform::enableUpdates(window_);
+    else
+        window_.setUpdatesEnabled(false);
 }
 
 QWidget* DockLayer::firstToolBarWidget(const QString& barKey) const {

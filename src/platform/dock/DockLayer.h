@@ -93,7 +93,7 @@ public:
     QString layoutText() const;
     bool loadLayoutText(const QString& text);
 
-    // Redrawing of the whole host window.
+    // Redrawing of the whole host window, with the panels floating off it.
     void setRedraw(bool redraw);
 
     // The user's change of menus and tool bars: the host hears of its
@@ -126,6 +126,8 @@ private:
     void dropCommand(Command* command);
     void watchDockWindow(DockWindow& window);
     void placeDockWindows(const QList<DockData>& docks);
+    // The dock windows of the layout's docks, in its order.
+    QList<DockWindow*> placedDocks(const QList<DockData>& docks) const;
     void restoreWindowState(const QByteArray& state);
     // A shortcut that the layout gives to several commands stays with the first.
     void keepFirstHoldersOfShortcuts(const LayoutData& layout);

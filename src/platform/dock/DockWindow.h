@@ -11,6 +11,8 @@
 // state finds them again, each hosting one form.
 namespace dock {
 
+Qt::DockWidgetArea qtArea(DockArea area);
+
 class DockWindow : public QDockWidget {
     Q_OBJECT
 public:

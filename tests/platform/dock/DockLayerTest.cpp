@@ -286,3 +286,30 @@ TEST_F(DockLayerTest, AStateFromALargerScreenIsFittedIntoAHiddenMaximisedWindow)
     EXPECT_GE(inside, 2);
     EXPECT_TRUE(small.centralWidget()->width() > 0 && small.centralWidget()->height() > 0);
 }
+
+// A layout that stores no state (the default one) docks every window in the
+// place and size of a fresh start, whatever the user dragged before.
+TEST_F(DockLayerTest, ALayoutWithoutStateGivesTheDocksTheSizesOfAFreshStart) {
+    for (DockWindow* dock : layer->dockWindows())
+        dock->setForm(new QWidget);
+    layer->dockWindow(QStringLiteral("CodeExplorer")).form()->setMinimumWidth(300);
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    const auto places = [this] {
+        QApplication::processEvents();
+        QStringList shown;
+        for (DockWindow* dock : layer->dockWindows())
+            if (!dock->visibleRegion().isEmpty())
+                shown.append(dock->key() + QLatin1Char(' ') + QString::number(dock->x()) + QLatin1Char(',') + QString::number(dock->y()) +
+                             QLatin1Char(' ') + QString::number(dock->width()) + QLatin1Char('x') + QString::number(dock->height()));
+        return shown.join(QStringLiteral("; ")).toStdString();
+    };
+    const std::string fresh = places();
+    window.resizeDocks({&layer->dockWindow(QStringLiteral("Projects"))}, {450}, Qt::Horizontal);
+    window.resizeDocks({&layer->dockWindow(QStringLiteral("Output"))}, {400}, Qt::Vertical);
+    layer->dockWindow(QStringLiteral("CodeExplorer")).setFloating(true);
+    ASSERT_NE(places(), fresh);
+    ASSERT_TRUE(layer->loadLayout(QStringLiteral(":/Layout.mp")));
+    EXPECT_EQ(places(), fresh);
+}
