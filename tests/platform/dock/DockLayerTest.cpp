@@ -59,9 +59,10 @@ protected:
         ASSERT_TRUE(layer->loadLayout(QStringLiteral(":/Layout.mp")));
     }
 
+    // The recorder outlives the window, whose docks tell of their hiding as it goes.
+    Recorder recorder;
     QMainWindow window;
     DockLayer* layer = nullptr;
-    Recorder recorder;
 };
 
 }
