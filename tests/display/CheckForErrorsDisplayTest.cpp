@@ -1,4 +1,5 @@
 #include "display/DisplayInput.h"
+#include "display/ModalWatch.h"
 #include "display/KorvoWindowFixture.h"
 
 #include "editor/ActiveDocument.h"
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <Qsci/qsciscintillabase.h>
@@ -75,23 +75,16 @@ TEST_F(CheckForErrorsDisplay, TheFirstCheckOfAFileJustOpenedDrawsTheErrorLineSel
 
         QRgb drawn = 0;
         bool answered = false;
-        QTimer watch;
-        watch.setInterval(50);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-                return;
-            watch.stop();
-            const QRect frame = box->frameGeometry();
+        const display::ModalWatch watch([&](QDialog& box) {
+            const QRect frame = box.frameGeometry();
             display::waitFor([&] {
                 drawn = lineBackground(299, frame);
                 return drawn == selected[0] || drawn == selected[1];
             }, 5000);
             if (start == 1)
                 shot(QStringLiteral("box"));
-            answered = display::clickButton(*box, QStringLiteral("OK"));
+            answered = display::clickButton(static_cast<QMessageBox&>(box), QStringLiteral("OK"));
         });
-        watch.start();
         display::keyChord(QStringLiteral("F7"));
         ASSERT_TRUE(display::waitFor([&answered] { return answered && !QApplication::activeModalWidget(); }, 60000))
             << "start " << start;

@@ -1,4 +1,5 @@
 #include "display/DisplayInput.h"
+#include "display/ModalWatch.h"
 #include "display/KorvoWindowFixture.h"
 
 #include "files/CommandLineFiles.h"
@@ -9,9 +10,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
 #include <QToolBar>
+#include <QWindow>
+
+#include <optional>
 
 // A first start on a fresh program folder, which holds no keyword file yet,
 // with a file named on the command line: every box is answered with a click
@@ -42,24 +44,17 @@ TEST_F(FirstOpeningDisplay, AFileNamingAnUnlistedCompilerWarnsOnceAndLeavesNothi
     const QString path = homeFile(QStringLiteral("file.bb"));
     writeAll(path, "Print 1\r\n;~Korvo Editor Parameters:\r\n;~C#Blitz3D\r\n");
     QStringList boxes;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed() ||
-            box->property("answered").toBool())
-            return;
-        box->setProperty("answered", true);
-        boxes.append(box->text());
+    std::optional<display::ModalWatch> watch(std::in_place, [&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        boxes.append(box.text());
         if (boxes.size() == 1)
             shot(QStringLiteral("warning"));
-        display::clickButton(*box, QStringLiteral("OK"));
+        display::clickButton(box, QStringLiteral("OK"));
     });
-    watch.start();
     // What the start does with the files of its command line once the window shows.
     OpenFilesFromCommand(JoinCommandLine({path}));
     ASSERT_TRUE(display::waitFor([this] { return main && main->DS->documents().find(homeFile(QStringLiteral("file.bb"))); }));
-    watch.stop();
+    watch.reset();
     EXPECT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxes.value(0).startsWith(QStringLiteral("Cannot load keywords file for compiler Blitz !")));
 

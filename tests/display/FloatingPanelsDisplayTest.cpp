@@ -1,4 +1,5 @@
 #include "display/DisplayInput.h"
+#include "display/ModalWatch.h"
 #include "display/KorvoProcess.h"
 #include "display/KorvoWindowFixture.h"
 #include "display/OtherScreen.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -135,21 +135,12 @@ TEST_F(FloatingPanelsDisplay, ResetLayoutAnsweredYesDocksTheFloatsWhereAFreshSta
     // The question shows for real and is answered with a click on Yes.
     platform::setPromptHandler({});
     bool answered = false;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        watch.stop();
+    const display::ModalWatch watch([&](QDialog& box) {
         shot(QStringLiteral("question"));
-        for (QAbstractButton* button : box->buttons())
-            if (button->text().remove(QLatin1Char('&')) == QLatin1String("Yes"))
-                answered = display::click(*button);
+        answered = display::clickButton(static_cast<QMessageBox&>(box), QStringLiteral("&Yes"));
         if (!answered)
-            box->reject();
+            box.reject();
     });
-    watch.start();
     chooseFromMenuBar(QStringLiteral("View"), QStringLiteral("Reset Layout"));
     ASSERT_TRUE(display::waitFor([&answered] { return answered && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(display::waitFor([this, &fresh] { return panelPlaces(*main) == fresh; }))

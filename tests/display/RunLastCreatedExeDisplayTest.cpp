@@ -1,4 +1,5 @@
 #include "display/DisplayInput.h"
+#include "display/ModalWatch.h"
 #include "display/KorvoWindowFixture.h"
 
 #include "platform/Prompt.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -26,26 +26,19 @@ protected:
     void runLastCreatedExe() {
         boxText_.clear();
         otherForms_.clear();
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
-                return;
-            auto* box = qobject_cast<QMessageBox*>(dialog);
+        const display::ModalWatch watch([this](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
             if (!box) {
-                otherForms_ << dialog->windowTitle();
-                dialog->reject();
+                otherForms_ << dialog.windowTitle();
+                dialog.reject();
                 return;
             }
             if (!boxText_.isEmpty())
                 return;
             boxText_ = box->text();
             shot(QFileInfo(gLastCreatedExe).fileName());
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == QLatin1String("OK"))
-                    display::click(*button);
+            display::clickButton(*box, QStringLiteral("OK"));
         });
-        watch.start(50);
         chooseFromMenuBar(QStringLiteral("Compile"), QStringLiteral("Run Last Created EXE"));
         EXPECT_TRUE(display::waitFor([this] { return !boxText_.isEmpty() && !QApplication::activeModalWidget(); }));
     }
