@@ -19,7 +19,7 @@ cd "$(dirname "$0")"
 
 # clang only recommends its fuzzer and sanitizer runtimes (libclang-rt-14-dev) and
 # llvm-symbolizer (llvm), which names the functions the fuzz step looks for.
-packages=(cmake make g++ clang libclang-rt-14-dev llvm qt6-base-dev libqscintilla2-qt6-dev libgtest-dev
+packages=(cmake make g++ clang libclang-rt-14-dev llvm qt6-base-dev libqscintilla2-qt6-dev libgtest-dev libxcb1-dev
           fonts-dejavu-core xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "platform/FramePlacement.h"
 
+#include "platform/WindowManagerBorders.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -11,10 +13,12 @@
 namespace platform {
 namespace {
 
-// The window manager's borders as they are now; the widget's own copy is only renewed by a move or resize.
-// Read while the window manager builds its frame, they can come out negative: not known yet.
+// The window manager's borders as they are now. Qt's copy is only renewed by a move or resize, so after a change of
+// state it can keep the old state's borders until the user's next move. Read while the window manager builds its
+// frame, they can come out negative: not known yet.
 QMargins bordersOf(const QWidget& window) {
-    const QMargins borders = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const QWindow* handle = window.windowHandle();
+    const QMargins borders = !handle ? QMargins() : WindowManagerBorders(*handle).value_or(handle->frameMargins());
     return std::min({borders.left(), borders.top(), borders.right(), borders.bottom()}) < 0 ? QMargins() : borders;
 }
 
