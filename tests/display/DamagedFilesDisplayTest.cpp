@@ -65,9 +65,9 @@ protected:
         ASSERT_TRUE(display::waitFor([&] { return !(box = korvo.shownDialog()).isEmpty() && box != after; }, 60000))
             << "no box: " << korvo.report().toStdString();
         ASSERT_EQ(KorvoProcess::windowTitle(box).toStdString(), title.toStdString());
-        const QImage expected = expectedBox(text, style, title);
         // Away from the buttons, which light up under the pointer.
         display::movePointer(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        const QImage expected = expectedBox(text, style, title);
         display::xdotool({QStringLiteral("windowactivate"), box});
         ASSERT_TRUE(display::waitFor([&box] { return display::activeWindow() == box.toULongLong(); }));
         const QRect area = KorvoProcess::clientGeometryOf(box);
