@@ -12,5 +12,6 @@ extern QString DefaultCompiler;
 // Fills gCompilers from conf/compilers.dat and chooses DefaultCompiler.
 // Returns false when the file is missing, after telling the user: Korvo
 // cannot start without it. A damaged file is logged and the compilers read
-// before the damage are kept.
+// before the damage are kept; when there are none, the list Korvo comes
+// with stands in for it and the file stays as it is.
 bool LoadCompilers();

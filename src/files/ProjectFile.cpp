@@ -207,10 +207,19 @@ bool SaveProject(ClsProject& project) {
 
 bool BuildProjectFromFile(const QString& path, ClsProject& project) {
     try {
-        SetProjectFilePath(project, path);
         QByteArray bytes;
         if (!platform::readFileBytes(path, bytes))
             RaiseError(QFileInfo::exists(path) ? ErrPathFileAccess : ErrFileNotFound, platform::fileReadFailure(path));
+        return BuildProjectFromBytes(path, bytes, project);
+    } catch (...) {
+        SetErrorLog(QStringLiteral("BuildProjectFromFile"), QStringLiteral("Mod_File"));
+        return false;
+    }
+}
+
+bool BuildProjectFromBytes(const QString& path, const QByteArray& bytes, ClsProject& project) {
+    try {
+        SetProjectFilePath(project, path);
         return readSections(DecodeAttributeLines(bytes), project);
     } catch (...) {
         SetErrorLog(QStringLiteral("BuildProjectFromFile"), QStringLiteral("Mod_File"));

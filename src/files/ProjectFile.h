@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,3 +26,5 @@ bool SaveProject(ClsProject& project);
 // its closer, a value that does not convert). A member missing from disk is
 // announced and left out.
 bool BuildProjectFromFile(const QString& path, ClsProject& project);
+// The same from the bytes already read from the file at path.
+bool BuildProjectFromBytes(const QString& path, const QByteArray& bytes, ClsProject& project);

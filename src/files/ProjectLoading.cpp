@@ -11,6 +11,7 @@
 #include "files/RecentFilesProjects.h"
 #include "language/editing/NotificationHandler.h"
 #include "foundation/errors/ErrorLog.h"
+#include "platform/AnsiText.h"
 #include "platform/Host.h"
 #include "platform/Prompt.h"
 
@@ -50,9 +51,22 @@ void announceOpenElsewhere(const QString& diskPath) {
                      platform::vbExclamation, QStringLiteral("Project loading aborted..."));
 }
 
+// A project file that is gone or cannot be read is named with the reason;
+// a workspace opens its other projects and files.
+void reportUnreadableProject(const QString& path, bool workspaceLoads) {
+    platform::MsgBox(QStringLiteral("Could not open the project:\r\n") + platform::fileReadFailure(path) +
+                         (workspaceLoads ? QStringLiteral("\r\n\r\nThe rest of the workspace opens without it.") : QString()),
+                     platform::vbExclamation, QStringLiteral("Project Could Not Be Loaded"));
+}
+
 bool loadProject(const QString& path, bool windowsExist) {
+    QByteArray bytes;
+    if (!platform::readFileBytes(path, bytes)) {
+        reportUnreadableProject(path, windowsExist);
+        return false;
+    }
     auto project = std::make_shared<ClsProject>();
-    if (!BuildProjectFromFile(path, *project)) {
+    if (!BuildProjectFromBytes(path, bytes, *project)) {
         platform::MsgBox(QStringLiteral("Not a valid project file !"), platform::vbCritical);
         return false;
     }

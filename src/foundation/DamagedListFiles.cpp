@@ -24,11 +24,12 @@ bool keepDamagedCopy(const QString& path) {
 
 }
 
-void ReportDamagedListFile(const QString& path, int line, const QString& reason) {
+void ReportDamagedListFile(const QString& path, int line, const QString& reason, const QString& instead) {
     damagedFiles().insert(CanonicalPath(path));
     const QString where = line > 0 ? QStringLiteral("Line ") + QString::number(line) + QStringLiteral(": ") : QString();
     platform::MsgBox(QStringLiteral("The file ") + path + QStringLiteral(" did not load whole.\r\n") + where + reason +
-                         QStringLiteral("\r\n\r\nKorvo keeps the file as it is and asks before it writes the list back."),
+                         QStringLiteral("\r\n\r\n") + (instead.isEmpty() ? QString() : instead + QStringLiteral("\r\n")) +
+                         QStringLiteral("Korvo keeps the file as it is and asks before it writes the list back."),
                      platform::vbExclamation, kTitle);
 }
 

@@ -15,9 +15,9 @@ struct ListFileFault {
     QString reason;
 };
 
-// Tells the user which file did not load whole, at which line and why; the
-// file counts as damaged.
-void ReportDamagedListFile(const QString& path, int line, const QString& reason);
+// Tells the user which file did not load whole, at which line and why, and,
+// when given, what Korvo uses in its place; the file counts as damaged.
+void ReportDamagedListFile(const QString& path, int line, const QString& reason, const QString& instead = QString());
 // The file loaded whole: it is no longer damaged.
 void ForgetDamagedListFile(const QString& path);
 // Before a save replaces the file: true when it may. A damaged file is

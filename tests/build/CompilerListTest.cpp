@@ -99,10 +99,25 @@ TEST_F(CompilerListTest, AReadErrorKeepsTheCompilersReadSoFar) {
     EXPECT_EQ(readAll(CompilerListPath()), damaged);
     EXPECT_EQ(prompts.size(), 2);
 
-    gCompilers.RemoveAll();
-    writeList("1\r\n1\r\n\"Blitz\"\r\n\"/a\"\r\n\"\"\r\nmaybe\r\n");
-    ASSERT_TRUE(LoadCompilers());
-    EXPECT_EQ(gCompilers.Count(), 0);
+    // With no compiler read, the list Korvo comes with stands in, told in the same one box; the file stays.
+    platform::SaveSetting("Options", "DefaultCompiler", "Gone");
+    for (const QByteArray& none : {QByteArray("1\r\n1\r\n\"Blitz\"\r\n\"/a\"\r\n\"\"\r\nmaybe\r\n"), QByteArray("1\r\n0\r\n")}) {
+        gCompilers.RemoveAll();
+        prompts.clear();
+        writeList(none);
+        ASSERT_TRUE(LoadCompilers());
+        ASSERT_EQ(gCompilers.Count(), 1);
+        EXPECT_EQ(gCompilers.Item(1)->Path, "/opt/blitz");
+        EXPECT_EQ(DefaultCompiler, "Blitz");
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_EQ(prompts[0].title, "Damaged List File");
+        EXPECT_TRUE(prompts[0].text.endsWith("\r\n\r\nNo compiler could be read from it, so Korvo uses the list it comes "
+                                             "with: \"Blitz\" in /opt/blitz.\r\nKorvo keeps the file as it is and asks "
+                                             "before it writes the list back."))
+            << prompts[0].text.toStdString();
+        EXPECT_EQ(readAll(CompilerListPath()), none);
+    }
+    EXPECT_TRUE(prompts[0].text.contains("Line 2: No compiler is listed\r\n"));
 }
 
 TEST_F(CompilerListTest, AMissingFileStopsTheStart) {

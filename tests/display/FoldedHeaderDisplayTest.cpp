@@ -7,7 +7,6 @@
 #include "vocabulary/Markers.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -84,8 +83,7 @@ protected:
 }
 
 TEST_F(FoldedHeaderDisplay, AFoldedHeaderDeletedCutJoinedOrMovedLeavesTheFoldsAFreshOpenShows) {
-    if (!QFile::exists(QStringLiteral(KORVO_CORPUS_DIR "/keywords.txt")))
-        GTEST_SKIP() << "no corpus keywords";
+    KORVO_NEED_CORPUS(haveCorpusKeywords(), "no corpus keywords at " << corpusKeywords().toStdString());
     int opened = 0;
     for (const FoldedFile& file : kFiles) {
         for (const HeaderEdit& edit : kEdits) {

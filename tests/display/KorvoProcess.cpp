@@ -7,8 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,15 +77,19 @@ bool KorvoProcess::waitForMainWindow() {
 }
 
 bool KorvoProcess::waitForDialog() {
-    const auto dialogShown = [this] {
-        if (process_.state() == QProcess::NotRunning)
-            return true;
-        const QStringList windows = shownWindowIds();
-        return std::any_of(windows.begin(), windows.end(), [](const QString& window) {
-            return windowProperty(window, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG");
-        });
-    };
+    const auto dialogShown = [this] { return process_.state() == QProcess::NotRunning || !shownDialog().isEmpty(); };
     return display::waitFor(dialogShown, 60000) && process_.state() == QProcess::Running;
+}
+
+QString KorvoProcess::shownDialog() const {
+    for (const QString& window : shownWindowIds())
+        if (windowProperty(window, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG"))
+            return window;
+    return QString();
+}
+
+QString KorvoProcess::windowTitle(const QString& window) {
+    return display::xdotool({QStringLiteral("getwindowname"), window}).trimmed();
 }
 
 QRect KorvoProcess::clientGeometryOf(const QString& window) {

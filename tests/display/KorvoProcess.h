@@ -19,6 +19,10 @@ public:
     // Waits until a dialog of the process (a box) is mapped; false when the
     // process ended first or none showed.
     bool waitForDialog();
+    // The X window of a dialog of the process shown now; empty when none.
+    QString shownDialog() const;
+    // The title of an X window.
+    static QString windowTitle(const QString& window);
     qint64 processId() const { return process_.processId(); }
     // The main window's client area as the X server has it.
     QRect clientGeometry() const { return clientGeometryOf(window_); }

@@ -23,6 +23,7 @@ QByteArray lineOf(const QByteArray& text, int line) {
 }
 
 TEST_F(LineMoveUndoDisplay, ALineMovedIntoABlockIsIndentedAndOneUndoTakesBackBoth) {
+    KORVO_NEED_CORPUS(haveCorpusKeywords(), "no corpus keywords at " << corpusKeywords().toStdString());
     // The command's chord on line `from`, and what line `to` then ends in, indented or not.
     struct Move {
         const char* chord;

@@ -62,6 +62,7 @@ protected:
 }
 
 TEST_F(ReplaceAllUndoDisplay, ANameReCasedThenOneCtrlZGivesBackTheFileAndItsListsAndNoErrorAfter) {
+    KORVO_NEED_CORPUS(haveCorpusKeywords(), "no corpus keywords at " << corpusKeywords().toStdString());
     const std::pair<QString, QString> recasings[] = {{QStringLiteral("Particles"), QStringLiteral("pArticles")},
                                                      {QStringLiteral("CreateParticle"), QStringLiteral("createparticle")}};
     int n = 0;

@@ -71,6 +71,7 @@ TEST_F(TypeCaseDisplay, ATypeConvertedToUpperCaseLeavesTheModelOfAFreshOpen) {
 // converted hold another function, so that the Functions list changes while
 // the Local's function stays selected.
 TEST_F(TypeCaseDisplay, TheCodeExplorerShowsTheTypeOfDeclarationsElsewhereInTheTypesNewSpelling) {
+    KORVO_NEED_CORPUS(haveCorpusKeywords(), "no corpus keywords at " << corpusKeywords().toStdString());
     openDocument(QStringLiteral("types.bb"), "Global g.Particles\r\nFunction Spawn()\r\n    Local p.Particles = New Particles\r\n"
                                              "End Function\r\nFunction Other()\r\nEnd Function\r\nType Particles\r\n    Field x#, y#\r\nEnd Type\r\n"
                                              "Print 1\r\n");

@@ -69,7 +69,13 @@ TEST_F(ProjectLoadingTest, LoadingPutsTheProjectAtTheTopOfTheRecentProjects) {
     EXPECT_EQ(recent.ItemPath(2), homeFile("other.kpf"));
 }
 
-TEST_F(ProjectLoadingTest, AnInvalidFileOrAMemberOpenElsewhereOpensNothing) {
+TEST_F(ProjectLoadingTest, AMissingOrInvalidFileOrAMemberOpenElsewhereOpensNothing) {
+    // A project file that is gone is no internal error: one box names it.
+    EXPECT_FALSE(LoadProject(homeFile("gone.kpf")));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].text, "Could not open the project:\r\nFile not found: " + homeFile("gone.kpf"));
+    prompts.clear();
+
     writeAll(gameFile(), "[korvo project file]\r\n");
     EXPECT_FALSE(LoadProject(gameFile()));
     ASSERT_EQ(prompts.size(), 1);

@@ -167,6 +167,19 @@ TEST_F(WorkspaceTest, AnInvalidOrMissingWorkspaceClosesNothing) {
     EXPECT_EQ(prompts[0].icon, platform::vbExclamation);
 }
 
+TEST_F(WorkspaceTest, AProjectGoneSinceTheSaveIsNamedAndTheRestOpens) {
+    openSession();
+    ASSERT_TRUE(SaveWorkSpace(workspace()));
+    QFile::remove(gameFile());
+    prompts.clear();
+    ASSERT_TRUE(LoadWorkSpace(workspace()));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].text, "Could not open the project:\r\nFile not found: " + gameFile() +
+                                   "\r\n\r\nThe rest of the workspace opens without it.");
+    EXPECT_EQ(projectKeys(), QStringList{homeFile("x.bb")});
+    EXPECT_EQ(windowKeys(), QStringList{homeFile("x.bb")});
+}
+
 TEST_F(WorkspaceTest, AWorkspaceThatNamesItselfOpensItsFilesOnce) {
     writeAll(workspace(), "[Korvo WorkSpace File]\r\n<Settings>\r\n Version=\"1\"\r\n CPOS=\"0\"\r\n</Settings>\r\n"
                           "<Workspace>\r\n Windows=\"\"\r\n</Workspace>\r\n<Projects>\r\n Path=\"" +

@@ -85,46 +85,69 @@ bool ClsCompiler::LoadKeywordsFrom(const QString& path) {
         return false;
     }
 
-    return loadListing([&path] {
-        QByteArray bytes;
-        if (!platform::readFileBytes(path, bytes))
-            RaiseError(ErrPathFileAccess, platform::fileReadFailure(path));
-        return bytes;
-    });
+    QByteArray bytes;
+    if (!platform::readFileBytes(path, bytes)) {
+        reportDamagedFile(path, 0, platform::fileReadFailure(path));
+        return false;
+    }
+    return loadListing(bytes, path);
 }
 
 bool ClsCompiler::LoadKeywordsFromText(const QByteArray& listing) {
     clearTables();
-    return loadListing([&listing] { return listing; });
+    return loadListing(listing, QString());
 }
 
-bool ClsCompiler::loadListing(const std::function<QByteArray()>& listing) {
+bool ClsCompiler::loadListing(const QByteArray& bytes, const QString& path) {
+    int line = 0;
     try {
-        readListing(listing());
+        readListing(bytes, line);
+        line = 0;
         markBlockKeywords();
         KeywordsLoaded = true;
         if (KeywordPtr floatKeyword = bbFunkcija('F').Item(QStringLiteral("Float")))
             floatKeyword->Tip = 2;
         return true;
+    } catch (const KorvoError& error) {
+        if (path.isEmpty()) {
+            SetErrorLog(QStringLiteral("LoadKeywords"), QStringLiteral("ClsCompiler"));
+            return false;
+        }
+        // A damaged file is no fault of Korvo's: its user is told which file and where.
+        LogErrorQuietly(QStringLiteral("LoadKeywords"), QStringLiteral("ClsCompiler"));
+        reportDamagedFile(path, line, error.description);
+        return false;
     } catch (...) {
         SetErrorLog(QStringLiteral("LoadKeywords"), QStringLiteral("ClsCompiler"));
         return false;
     }
 }
 
-void ClsCompiler::readListing(const QByteArray& bytes) {
+void ClsCompiler::reportDamagedFile(const QString& path, int line, const QString& reason) const {
+    const QString where = line > 0 ? QStringLiteral("Line ") + QString::number(line) + QStringLiteral(": ") : QString();
+    platform::MsgBox(QStringLiteral("The keywords file ") + path + QStringLiteral(" of compiler ") + Name +
+                         QStringLiteral(" is damaged.\r\n") + where + reason +
+                         QStringLiteral("\r\n\r\nKorvo goes on with the keywords it could read and keeps the file as it is. "
+                                        "Refresh Definitions for this compiler (Settings, Preferences, Compilers) to make it again."),
+                     platform::vbExclamation | platform::vbOKOnly);
+}
+
+void ClsCompiler::readListing(const QByteArray& bytes, int& line) {
     const QString text = platform::fromAnsi(bytes);
     for (const QStringView raw : QStringTokenizer(text, QLatin1Char('\n'))) {
-        QString line = raw.toString();
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        ++line;
+        QString rawLine = raw.toString();
+        if (rawLine.endsWith(QLatin1Char('\r')))
+            rawLine.chop(1);
         // A blank line holds no keyword; the lines after it still count.
-        if (TrimBlanks(line).isEmpty())
+        if (TrimBlanks(rawLine).isEmpty())
             continue;
-        KeywordPtr record = ReadKeywordLine(line);
+        KeywordPtr record = ReadKeywordLine(rawLine);
         const int code = KeywordTableCode(record->Ime);
         if (code < 0)
             RaiseError(ErrInvalidProcedureCall, QStringLiteral("Keyword without a table: ") + record->Ime);
+        if (bbFunkcija(code).Exists(record->Ime))
+            RaiseError(ErrKeyAlreadyAssociated, QStringLiteral("Keyword listed twice: ") + record->Ime);
         bbFunkcija(code, record);
     }
 }

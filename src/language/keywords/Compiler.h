@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 // One compiler installation and the keywords its compiler knows, read from
@@ -36,9 +35,14 @@ public:
 
 private:
     void clearTables();
-    // Reads the listing that listing() returns; false, logged, on an error.
-    bool loadListing(const std::function<QByteArray()>& listing);
-    void readListing(const QByteArray& bytes);
+    // Reads the listing of the keyword file at path (empty: one of Korvo's
+    // own); false on an error, which the user is told of for a file and the
+    // error form shows for Korvo's own.
+    bool loadListing(const QByteArray& bytes, const QString& path);
+    // line: the 1-based line read last.
+    void readListing(const QByteArray& bytes, int& line);
+    // Names the damaged file, the line at fault and why.
+    void reportDamagedFile(const QString& path, int line, const QString& reason) const;
     void markBlockKeywords();
 
     std::array<std::shared_ptr<KeywordTable>, kKeywordTableCount> tables_;

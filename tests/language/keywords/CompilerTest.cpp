@@ -90,7 +90,7 @@ TEST_F(CompilerKeywords, AReloadShowsInTheActiveSetAtOnce) {
     EXPECT_EQ(compiler.bbFunkcija('P').Count(), 1);
 }
 
-TEST_F(CompilerKeywords, ABadLineOrAMissingBlockKeywordEndsTheLoadInTheErrorLog) {
+TEST_F(CompilerKeywords, ABadLineOrAMissingBlockKeywordEndsTheLoadNamingTheFile) {
     QStringList lines = blockKeywordLines();
     lines.removeAll(QStringLiteral("EndIf"));
     QByteArray text;
@@ -111,6 +111,17 @@ TEST_F(CompilerKeywords, ABadLineOrAMissingBlockKeywordEndsTheLoadInTheErrorLog)
     writeKeywords(keywordFileText({"1Up"}));
     EXPECT_FALSE(compiler.LoadKeywords());
     EXPECT_THROW(compiler.bbFunkcija(59), KorvoError);
+
+    // A damaged file is no internal error: each load tells of it in one box, naming the file, the line and why.
+    const QString damaged = "The keywords file " + KeywordFilePath(compiler.Name) + " of compiler Blitz is damaged.\r\n";
+    const QString rest = "\r\n\r\nKorvo goes on with the keywords it could read and keeps the file as it is. "
+                         "Refresh Definitions for this compiler (Settings, Preferences, Compilers) to make it again.";
+    ASSERT_EQ(prompts.size(), 3);
+    EXPECT_EQ(prompts[0].text, damaged + "Block keyword missing: EndIf" + rest);
+    EXPECT_EQ(prompts[1].text, damaged + "Line 22: Keyword listed twice: PRINT" + rest);
+    EXPECT_EQ(prompts[2].text, damaged + "Line 20: Keyword without a table: 1Up" + rest);
+    for (const platform::PromptRequest& prompt : prompts)
+        EXPECT_EQ(prompt.kind, platform::PromptKind::MessageBox);
 }
 
 TEST_F(CompilerKeywords, LoadsTheCompilersOwnListing) {
