@@ -103,8 +103,8 @@ protected:
         display::waitFor([&] { return readAll(file()) != before; });
         return readAll(file());
     }
-    void shot(const QString& name) const {
-        display::saveShot(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) + QLatin1Char('-') + name);
+    static void shot(const QString& name) {
+        display::saveShot(QLatin1String(::testing::UnitTest::GetInstance()->current_test_info()->name()) + QLatin1Char('-') + name);
     }
 
     StandInInstallation installation_;
@@ -122,14 +122,6 @@ int changedWidth(const QImage& a, const QImage& b) {
                 last = std::max(last, x);
             }
     return last < 0 ? 0 : last - first + 1;
-}
-
-int changedPixels(const QImage& a, const QImage& b) {
-    int changed = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-    return changed;
 }
 
 // Rows of the picture that are for the most part drawn in one of the colours.
@@ -179,7 +171,7 @@ TEST_F(KorvoAtWorkDisplay, AfterAReplaceThatEndedTheSearchEveryKeyTypedIntoTheEd
     const QRect strip = editorStrip();
     const QImage clicked = grab(strip);
     keys(QStringLiteral("ctrl+End"));
-    const bool scrolled = display::waitFor([&] { return changedPixels(clicked, grab(strip)) > 1000; });
+    const bool scrolled = display::waitFor([&] { return changedWidth(clicked, grab(strip)) > strip.width() / 2; });
     shot(QStringLiteral("at-end"));
     ASSERT_TRUE(scrolled) << "Ctrl+End was not drawn";
     const QImage atEnd = grab(strip);
