@@ -135,6 +135,12 @@ qint64 KorvoProcess::residentKb() const {
     return -1;
 }
 
+QString KorvoProcess::shownWindowNamed(const QString& title) const {
+    return display::xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"), QString::number(process_.processId()), QStringLiteral("--name"), title})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
 QStringList KorvoProcess::shownWindowIds() const {
     return display::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                              QString::number(process_.processId())})

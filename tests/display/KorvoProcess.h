@@ -35,6 +35,9 @@ public:
     bool isMaximised() const;
     // Where every window of the process that is shown is, its panels and boxes too.
     QList<QRect> shownWindows() const;
+    // The X window of a shown window of the process whose title matches the
+    // regular expression ("^ Find$"); empty while there is none.
+    QString shownWindowNamed(const QString& title) const;
     // The X window of the main window, and those of the panels floated off it that are shown.
     QString mainWindowId() const { return window_; }
     QStringList shownToolWindowIds() const;

@@ -1,5 +1,6 @@
 #include "language/colour/CaseCorrection.h"
 
+#include "editor/KeptSelection.h"
 #include "editor/SciWrappers.h"
 #include "language/colour/ColouringFlags.h"
 #include "language/colour/LineStyles.h"
@@ -27,12 +28,13 @@ void FixTokenCase(const QString& Text, int i, int LineBase) {
     if (!change.allowed())
         return;
     const OwnEdits ownEdits;
+    const KeptSelection kept;
     // The new spelling goes in before the old goes out: a word alone
     // between a lone CR and an LF, taken out first, would join the two into
-    // one line end, and its line would come back without its markers.
-    SciInsertText(LineBase + token.EndPos, Text);
-    SciSetTargetStart(LineBase + token.StartPos);
-    SciSetTargetEnd(LineBase + token.EndPos);
-    SciReplaceTarget(0, QByteArray());
+    // one line end, and its line would come back without its markers. Both
+    // go through the target: an insertion of SCI_INSERTTEXT would take away
+    // the user's selection.
+    ReplaceRange(LineBase + token.EndPos, Text, 0);
+    ReplaceRange(LineBase + token.StartPos, QString(), token.EndPos - token.StartPos);
     FollowRespelling(int(SciLineFromPosition(LineBase + token.StartPos)), token.StartPos, Text);
 }

@@ -1,5 +1,6 @@
 #include "language/colour/ExpressionColouring.h"
 
+#include "editor/KeptSelection.h"
 #include "editor/SciWrappers.h"
 #include "foundation/errors/ErrorLog.h"
 #include "language/keywords/ActiveKeywords.h"
@@ -10,6 +11,8 @@
 #include "language/parser/Respelling.h"
 #include "vocabulary/StyleNumbers.h"
 #include "language/colour/StyleRun.h"
+
+#include <optional>
 
 unsigned char TokenKindAt(int i) {
     return i >= 0 && i <= kMaxTokens ? gTokens[i].Kind : static_cast<unsigned char>(tkNone);
@@ -110,6 +113,9 @@ bool ReplaceToken(const QString& Text, int i, int LineBase) {
     const TokenRecord& token = gTokens[i];
     const int length = token.EndPos - token.StartPos;
     LightLineStyles().textWillChange();
+    std::optional<KeptSelection> kept;
+    if (Text.size() == length)
+        kept.emplace();
     ReplaceRange(LineBase + token.StartPos, Text, length);
     if (Text.size() == length)
         FollowRespelling(int(SciLineFromPosition(LineBase + token.StartPos)), token.StartPos, Text);

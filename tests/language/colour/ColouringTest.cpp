@@ -1,4 +1,5 @@
 #include "editor/SciWrappers.h"
+#include "fuzz/HandlerEditsLineEnds.h"
 #include "editor/UndoGroups.h"
 #include "editor/CurrentView.h"
 #include "platform/scintilla/PaintGuard.h"
@@ -101,6 +102,27 @@ TEST_F(Colouring, CaseCorrectionWaitsOutEditsOfTheComponentItself) {
     SciDirect(gSciWndData, QsciScintillaBase::SCI_ENDUNDOACTION);
     ColorLineLight(1, false);
     EXPECT_EQ(lineText(1), QByteArray("MyVar = 1\r\n"));
+}
+
+// A respelling leaves the user's selections as they were: one dragged from
+// the end of the respelled word back to the top, another beside it.
+TEST_F(Colouring, ARespellingLeavesTheSelectionsWhereTheUserMadeThem) {
+    using S = QsciScintillaBase;
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
+        SCOPED_TRACE(LineEndsName(kind));
+        parse(WithLineEnds("Global MyVar\r\nx = 1 + myvar\r\nPrint 1\r\n", kind),
+              QString::fromStdString(LineEndsName(kind)) + QStringLiteral(".bb"));
+        const long wordEnd = positionOf(1, 13);
+        SciDirect(gSciWndData, S::SCI_SETSELECTION, 0, wordEnd);
+        SciDirect(gSciWndData, S::SCI_ADDSELECTION, positionOf(1, 1), positionOf(1, 0));
+        ColorLineLight(1, false);
+        EXPECT_TRUE(lineText(1).startsWith("x = 1 + MyVar"));
+        ASSERT_EQ(SciGetSelections(), 2);
+        EXPECT_EQ(SciGetSelectionNAnchor(0), wordEnd);
+        EXPECT_EQ(SciGetSelectionNCaret(0), 0);
+        EXPECT_EQ(SciGetSelectionNAnchor(1), positionOf(1, 0));
+        EXPECT_EQ(SciGetSelectionNCaret(1), positionOf(1, 1));
+    }
 }
 
 TEST_F(Colouring, TheCaretLineTakesItsOwnScopeForIndexesAndLists) {
