@@ -25,14 +25,21 @@ void enable(dock::DockLayer& layer, const char* key, bool enabled) {
         command->setEnabled(enabled);
 }
 
-// Switches redrawing off for a scope, back on however it ends.
+// Switches redrawing off for a scope, back on however it ends; a window
+// frozen already (a layout being exchanged) stays frozen.
 class RedrawOff {
 public:
-    explicit RedrawOff(dock::DockLayer& layer) : layer_(layer) { layer_.setRedraw(false); }
-    ~RedrawOff() { layer_.setRedraw(true); }
+    explicit RedrawOff(dock::DockLayer& layer) : layer_(layer), wasOn_(layer.window().updatesEnabled()) {
+        layer_.setRedraw(false);
+    }
+    ~RedrawOff() {
+        if (wasOn_)
+            layer_.setRedraw(true);
+    }
 
 private:
     dock::DockLayer& layer_;
+    bool wasOn_;
 };
 
 ClsProject& activeProject() {

@@ -166,7 +166,10 @@ void frmMain::DocumentWindowClosed(dock::DocumentWindow& window) {
     // With no document active, no function is the caret's.
     if (!gActiveDoc && gStatusMain)
         gStatusMain->setText(QString());
-    if (DS->documents().windowCount() == 0)
+    // The window that became active when this one closed was activated
+    // while this document was still loaded: the help window then found an
+    // editor active, and nothing since has told the commands it is gone.
+    if (DS->documents().windowCount() == 0 || !IsEditorActive())
         UpdateCommandUI();
 }
 

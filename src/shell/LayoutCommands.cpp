@@ -78,6 +78,15 @@ void keepQuickHelpLine(frmMain& main) {
     main.Rtb->hide();
 }
 
+// A layout brings back the combos empty, the panes' texts and the commands
+// enabled as they were for the document active when it was saved: the
+// session's own come back over them.
+void showSessionState(frmMain& main, const KeptStatusPanes& panes) {
+    main.FillCommandCombos();
+    panes.restore(*main.DS);
+    main.UpdateCommandUI();
+}
+
 int windowState(const frmMain& main) {
     if (main.isMinimized())
         return 1;
@@ -121,8 +130,7 @@ void SwitchToLayout(int slot) {
         main->DS->loadLayout(path);
         main->AdditionalUISetup();
         main->AddDockForms(false);
-        main->FillCommandCombos();
-        panes.restore(*main->DS);
+        showSessionState(*main, panes);
         const WindowPlacement placement = ReadSlotPlacement(LayoutSectionName(slot));
         if (placement.state == 2)
             main->setWindowState(Qt::WindowMaximized);
@@ -156,8 +164,7 @@ void ResetLayout() {
         }
         main->setWindowState(Qt::WindowNoState);
         main->AddDockForms(true);
-        main->FillCommandCombos();
-        panes.restore(*main->DS);
+        showSessionState(*main, panes);
         LoadRecentFilesProjects();
     } catch (...) {
         SetErrorLog(QStringLiteral("ResetLayout"), QStringLiteral("Mod_MenuCommands"));

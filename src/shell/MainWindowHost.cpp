@@ -62,3 +62,17 @@ bool MainWindowHost::loadLayoutText(const QString& text) {
     rehostHelpWindow();
     return true;
 }
+
+// The docking layer raises activation when another window becomes the
+// active one. A workspace makes the window of its active document active
+// while the window is still empty, which activation passes over; the
+// document opened into it later arrives without one. So a form that
+// arrives in the active window is activated here: its commands, panes and
+// compiler are then the document's.
+void MainWindowHost::setDocumentWindowForm(const QString& keyOrId, QWidget* form) {
+    LayerHost::setDocumentWindowForm(keyOrId, form);
+    frmMain* main = MainWindow();
+    dock::DocumentWindow* window = main ? main->DS->documents().find(keyOrId) : nullptr;
+    if (form && window && window == main->DS->documents().active() && window->form() == form)
+        main->DS_DocumentWindowActivate(*window);
+}

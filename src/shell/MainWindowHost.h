@@ -17,4 +17,5 @@ public:
     void setPreviousDocumentWindowKey(const QString& key) override;
     bool closeAllDocuments() override;
     bool loadLayoutText(const QString& text) override;
+    void setDocumentWindowForm(const QString& keyOrId, QWidget* form) override;
 };

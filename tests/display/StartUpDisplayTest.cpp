@@ -2,6 +2,7 @@
 #include "display/KorvoProcess.h"
 #include "display/KorvoWindowFixture.h"
 #include "display/OtherScreen.h"
+#include "display/WindowManagerInput.h"
 
 #include "shell/frmMain.h"
 
@@ -241,6 +242,36 @@ TEST_F(StartUpDisplay, AWorkspaceOf29FilesComesBackAtEveryStart) {
             ASSERT_TRUE(korvo.closeAndWait()) << which << ": " << korvo.report().toStdString();
             ASSERT_EQ(savedFiles(), 29) << which;
         }
+    }
+}
+
+TEST_F(StartUpDisplay, AWorkspaceOfOneFileStartsWithTheFileThatCtrlSSaves) {
+    const QString file = homeFile(QStringLiteral("work/file0.bb"));
+    const QString last = homeFile(QStringLiteral("conf/LastWorkspace.kws"));
+    const QString workspace = homeFile(QStringLiteral("work/ws.kws"));
+    {
+        KorvoProcess earlier(work(), {file});
+        ASSERT_TRUE(earlier.waitForMainWindow()) << earlier.report().toStdString();
+        ASSERT_TRUE(earlier.closeAndWait()) << earlier.report().toStdString();
+    }
+    ASSERT_TRUE(QFile::copy(last, workspace));
+    const QByteArray left = readAll(last);
+    // `korvo ws.kws`, then a start that opens the last opened files.
+    for (const QStringList& arguments : {QStringList{workspace}, QStringList()}) {
+        const std::string which = arguments.isEmpty() ? "gStartUp=1" : "ws.kws";
+        if (arguments.isEmpty())
+            save("Options", "gStartUp", QStringLiteral("1"));
+        writeAll(file, "Print 1\r\n");
+        writeAll(last, left);
+        KorvoProcess korvo(work(), arguments);
+        ASSERT_TRUE(korvo.waitForMainWindow()) << which << ": " << korvo.report().toStdString();
+        ASSERT_TRUE(display::waitFor([&korvo] { return display::activeWindow() == korvo.mainWindowId().toULongLong(); })) << which;
+        display::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("--"), QStringLiteral("; typed")});
+        display::xdotool({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("ctrl+s")});
+        EXPECT_TRUE(display::waitFor([&file] { return readAll(file).startsWith("; typed\r\nPrint 1\r\n"); }))
+            << which << ": " << readAll(file).toStdString();
+        display::saveShot(QStringLiteral("StartUpDisplay.AWorkspaceOfOneFile-") + QString::fromStdString(which));
+        ASSERT_TRUE(korvo.closeAndWait()) << which << ": " << korvo.report().toStdString();
     }
 }
 

@@ -1,8 +1,10 @@
 #include "display/DisplayInput.h"
 #include "display/KorvoWindowFixture.h"
+#include "display/ModalWatch.h"
 
 #include "editor/ActiveDocument.h"
 #include "editor/frmDoc.h"
+#include "files/Workspaces.h"
 #include "platform/dock/DockLayer.h"
 #include "platform/dock/DockWindow.h"
 #include "platform/dock/LayoutFile.h"
@@ -12,9 +14,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -63,7 +68,7 @@ protected:
     }
 
     // File, Open Workspace, the file's path typed into the dialog and Open clicked.
-    void openWorkspace() {
+    void openWorkspace(const QString& path) {
         platform::setPromptHandler({});
         bool chosen = false;
         QTimer watch;
@@ -77,8 +82,8 @@ protected:
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text().remove(QLatin1Char('&')) == QLatin1String("Open"))
                     open = button;
-            chosen = name && open && display::typeAt(*name, workspace()) &&
-                     display::waitFor([name, this] { return name->text() == workspace(); });
+            chosen = name && open && display::typeAt(*name, path) &&
+                     display::waitFor([name, &path] { return name->text() == path; });
             if (QApplication::activePopupWidget())
                 display::keyChord(QStringLiteral("Escape"));
             chosen = chosen && display::waitFor([] { return !QApplication::activePopupWidget(); }) && display::click(*open);
@@ -108,7 +113,24 @@ protected:
         display::waitFor([&shown] { return shown && !QApplication::activeModalWidget(); }, 10000);
         return shown;
     }
+
+    bool enabled(const char* key) const {
+        const dock::Command* command = main->DS->findCommand(QLatin1String(key));
+        return command && command->enabled();
+    }
+
+    // What the caret's pane on the status bar shows; empty when it shows nothing.
+    QString positionPane() const {
+        for (const QLabel* pane : main->statusBar()->findChildren<QLabel*>(QStringLiteral("Position")))
+            if (pane->isVisible())
+                return pane->text();
+        return QString();
+    }
 };
+
+// The commands that act on the active document.
+const char* const kDocumentCommands[] = {"Save File", "Save File As", "Save All Files", "Close File", "Cut", "Copy", "Paste",
+                                         "Find", "Replace", "Compile and Run", "Check For Errors", "Export To HTML"};
 
 }
 
@@ -120,7 +142,7 @@ TEST_F(WorkspaceDisplay, AnOlderWorkspaceOpensItsFilesAndLeavesTheRecentListsAnd
         ASSERT_TRUE(std::any_of(before.begin(), before.end(), [name](const QString& entry) { return entry.endsWith(QLatin1String(name)); }))
             << name << " is not in the File menu: " << before.join(QStringLiteral("; ")).toStdString();
 
-    openWorkspace();
+    openWorkspace(workspace());
     ASSERT_TRUE(display::waitFor([] { return gActiveDoc && gActiveDoc->Filename() == QLatin1String("old.bb") && gActiveDoc->Sci->isVisible(); }))
         << "the workspace's file did not open";
     EXPECT_EQ(editorText(), "Print \"old\"\r\n");
@@ -134,4 +156,49 @@ TEST_F(WorkspaceDisplay, AnOlderWorkspaceOpensItsFilesAndLeavesTheRecentListsAnd
         EXPECT_TRUE(after.contains(entry)) << entry.toStdString() << " left the File menu: " << after.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(display::click(*editorViewport()));
     EXPECT_TRUE(exportDialogShown()) << "Ctrl+Shift+K no longer runs Export To HTML";
+}
+
+TEST_F(WorkspaceDisplay, AWorkspaceOfOneFileLeavesItActiveWithItsCommandsAndPanes) {
+    const QString file = homeFile(QStringLiteral("one.bb"));
+    const QString workspace = homeFile(QStringLiteral("one.kws"));
+    openDocument(QStringLiteral("one.bb"), "Print 1\r\n");
+    ASSERT_TRUE(SaveWorkSpace(workspace));
+
+    // The help window stays open and active: no command acts on a document any more.
+    chooseFromMenuBar(QStringLiteral("File"), QStringLiteral("Close All Files"));
+    ASSERT_TRUE(display::waitFor([] { return !gActiveDoc; }));
+    for (const char* key : kDocumentCommands)
+        EXPECT_FALSE(enabled(key)) << key << " is enabled with no document";
+    EXPECT_FALSE(enabled("Undo"));
+
+    openWorkspace(workspace);
+    ASSERT_TRUE(display::waitFor([] { return gActiveDoc && gActiveDoc->Sci->hasFocus(); })) << "the workspace's file is not active";
+    for (const char* key : kDocumentCommands)
+        EXPECT_TRUE(enabled(key)) << key << " is disabled after the workspace opened";
+    EXPECT_FALSE(enabled("Close Project"));
+    EXPECT_EQ(main->DS->command(QStringLiteral("cboCompilers")).text(), QStringLiteral("Blitz"));
+    EXPECT_TRUE(display::waitFor([this] { return positionPane() == QLatin1String("L: 1 C: 1"); })) << positionPane().toStdString();
+    display::typeText(QStringLiteral("; typed"));
+    display::keyChord(QStringLiteral("Return"));
+    display::keyChord(QStringLiteral("ctrl+s"));
+    EXPECT_TRUE(display::waitFor([&file] { return readAll(file).startsWith("; typed\r\nPrint 1\r\n"); })) << readAll(file).toStdString();
+    shot(QStringLiteral("saved"));
+
+    // Again, into the window with the file open, its caret on the second line.
+    ASSERT_TRUE(display::waitFor([this] { return positionPane() == QLatin1String("L: 2 C: 1"); })) << positionPane().toStdString();
+    openWorkspace(workspace);
+    EXPECT_TRUE(display::waitFor([this] { return positionPane() == QLatin1String("L: 1 C: 1"); })) << positionPane().toStdString();
+    EXPECT_TRUE(enabled("Save File"));
+
+    // The default layout's commands are the single file's again.
+    bool answered = false;
+    const display::ModalWatch watch([&answered](QDialog& box) {
+        answered = display::clickButton(static_cast<QMessageBox&>(box), QStringLiteral("&Yes"));
+        if (!answered)
+            box.reject();
+    });
+    chooseFromMenuBar(QStringLiteral("View"), QStringLiteral("Reset Layout"));
+    ASSERT_TRUE(display::waitFor([&answered] { return answered && !QApplication::activeModalWidget(); }));
+    EXPECT_FALSE(enabled("Close Project"));
+    EXPECT_TRUE(enabled("Close File"));
 }
