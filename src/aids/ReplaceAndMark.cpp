@@ -54,6 +54,7 @@ public:
     void beforeEdit() {
         if (views_.contains(gSciWndData))
             return;
+        BeginCommandEditStep();
         SciBeginUndoAction();
         views_.append(gSciWndData);
     }

@@ -53,7 +53,13 @@ sptr_t lengthWithin(sptr_t length, const SciTextArg& text) {
 
 #define SCI_WRAPPER(Result, Name, Id, Parameters, Arguments) \
     Result Name Parameters { return static_cast<Result>(Message{S::Id} Arguments); }
+#define SCI_COMMAND_WRAPPER(Result, Name, Id, Parameters, Arguments) \
+    Result Name Parameters {                                        \
+        BeginCommandEditStep();                                     \
+        return static_cast<Result>(Message{S::Id} Arguments);       \
+    }
 #include "editor/SciMessages.inc"
+#undef SCI_COMMAND_WRAPPER
 #undef SCI_WRAPPER
 
 void SciUndo() {

@@ -40,7 +40,9 @@ struct TextRange {
 extern TextRange gTextRange;
 
 #define SCI_WRAPPER(Result, Name, Message, Parameters, Arguments) Result Name Parameters;
+#define SCI_COMMAND_WRAPPER SCI_WRAPPER
 #include "editor/SciMessages.inc"
+#undef SCI_COMMAND_WRAPPER
 #undef SCI_WRAPPER
 
 // Undo and Redo of the current view's last step, the user's edit group

@@ -1,5 +1,6 @@
 #include "foundation/Subclass.h"
 
+#include "platform/UserGestures.h"
 #include "platform/scintilla/PaintGuard.h"
 
 #include <QKeyEvent>
@@ -30,6 +31,8 @@ void cViewSubclass::SubClass(SciView* view) {
     view->setProperty(kSubclassProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     routeNotifications(view);
     view->installEventFilter(this);
+    // A drop and a click go to the viewport.
+    view->viewport()->installEventFilter(this);
     mHwnd = view;
 }
 
@@ -38,15 +41,22 @@ void cViewSubclass::UnSubClass() {
         return;
     QObject::disconnect(mHwnd, nullptr, this, nullptr);
     mHwnd->removeEventFilter(this);
+    mHwnd->viewport()->removeEventFilter(this);
     mHwnd->setProperty(kSubclassProperty, QVariant());
     mHwnd = nullptr;
 }
 
+QByteArray cViewSubclass::pressedKeyText() const {
+    return platform::userGesture() == mKeyGesture ? mKeyText : QByteArray();
+}
+
 bool cViewSubclass::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress) {
         mKeyText = static_cast<QKeyEvent*>(event)->text().toLatin1();
-    else if (event->type() == QEvent::KeyRelease)
+        mKeyGesture = platform::userGesture();
+    } else if (event->type() == QEvent::KeyRelease) {
         mKeyText.clear();
+    }
     return false;
 }
 
@@ -63,6 +73,10 @@ void cViewSubclass::routeNotifications(SciView* view) {
         route({.code = SCN_STYLENEEDED, .position = position});
     });
     connect(view, &Base::SCN_CHARADDED, this, [route](int ch) { route({.code = SCN_CHARADDED, .ch = ch}); });
+    connect(view, qOverload<const char*, int, int, int>(&Base::SCN_AUTOCSELECTION), this,
+            [route](const char*, int position, int ch, int) {
+                route({.code = SCN_AUTOCSELECTION, .position = position, .ch = ch});
+            });
     connect(view, &Base::SCN_SAVEPOINTREACHED, this, simple(SCN_SAVEPOINTREACHED));
     connect(view, &Base::SCN_SAVEPOINTLEFT, this, simple(SCN_SAVEPOINTLEFT));
     connect(view, &Base::SCN_UPDATEUI, this, simple(SCN_UPDATEUI));

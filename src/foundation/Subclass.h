@@ -29,8 +29,10 @@ public:
 
 protected:
     // The text of the key being pressed: notifications before an insertion
-    // carry no text, and typing is told apart by it.
-    const QByteArray& pressedKeyText() const { return mKeyText; }
+    // carry no text, and typing is told apart by it. Empty once another
+    // gesture came (platform/UserGestures): a shortcut, or a click, made
+    // while the key is still down is no typing.
+    QByteArray pressedKeyText() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -38,4 +40,5 @@ private:
 
     QPointer<SciView> mHwnd;
     QByteArray mKeyText;
+    long mKeyGesture = -1;
 };

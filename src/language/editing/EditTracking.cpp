@@ -23,6 +23,8 @@
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -106,17 +108,20 @@ void cSubclass::releaseUnparsedLine(long markersLine) {
 // after it closes, once the update has parsed and the paint coloured what
 // it changed: what Korvo changes by itself on the way is undone with it.
 // Keys that go on typing, or deleting, where the last ones left off stay in
-// the group, as the component would have merged them into one step; other
-// edits start a step, but those of one command, which reach the group
-// before any update, stay in it.
+// the group, as the component would have merged them into one step, unless
+// a command began a step since; other edits start a step, but those of the
+// command the group holds (one gesture's, before any update) stay in it.
 void cSubclass::groupUserEdit(KeyRun run, long runEnd, bool goesOn) {
-    const bool sameStep = gUndoGroupOpen && (run == KeyRun::None ? !mGroupUpdated : run == mKeyRun && goesOn);
-    if (!sameStep) {
+    const bool sameStep = run == KeyRun::None
+                              ? EditGoesOnCommand()
+                              : gUndoGroupOpen && run == mKeyRun && goesOn && mKeyRunStep == EditUndoSteps();
+    if (sameStep)
+        NoteCommandEdit();
+    else
         StartEditUndoStep();
-        mGroupUpdated = false;
-    }
     mKeyRun = run;
     mKeyRunEnd = runEnd;
+    mKeyRunStep = EditUndoSteps();
 }
 
 void cSubclass::modified(const SciNotification& scn) {
@@ -148,13 +153,13 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     } else {
         beforeDeletionOfLines(firstLineChangedByDeletion(scn), endLine);
     }
-    if (!mLastOperationUndoRedo) {
-        const QByteArray& key = pressedKeyText();
+    if (!mLastOperationUndoRedo && !mSplittingLineBreaks) {
+        const QByteArray key = pressedKeyText();
         const bool keyDeletion = startLine == endLine && scn.length == 1 && (key == "\b" || key == "\x7f");
         groupUserEdit(keyDeletion ? KeyRun::Deleting : KeyRun::None, scn.position,
                       keyDeletion && (scn.position == mKeyRunEnd || scn.position + 1 == mKeyRunEnd));
     }
-    if (scn.modificationType & S::SC_PERFORMED_USER) {
+    if ((scn.modificationType & S::SC_PERFORMED_USER) && !mSplittingLineBreaks) {
         gRecordPositionPending = true;
         // A line break deleted before an indented line: the blanks that come up after the caret go at the next update.
         if (scn.length == LineBreakLengthAt(scn.position) && SciGetLineIndentation(endLine) > 1)
@@ -191,9 +196,10 @@ void cSubclass::beforeDeletionOfLines(long startLine, long endLine) {
 }
 
 void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
-    if (!mLastOperationUndoRedo) {
+    if (!mLastOperationUndoRedo && !mSplittingLineBreaks) {
         // A typed character is known from its key; what else arrives in one piece is no typing.
-        const int typed = scn.length == 1 && pressedKeyText().size() == 1 ? static_cast<unsigned char>(pressedKeyText()[0]) : -1;
+        const QByteArray key = pressedKeyText();
+        const int typed = scn.length == 1 && key.size() == 1 ? static_cast<unsigned char>(key[0]) : -1;
         // Typing goes on in one undo step but for the first blank of a run
         // and any other character that is no part of a name.
         bool goesOn = typed >= 0 && scn.position == mKeyRunEnd;
@@ -214,7 +220,7 @@ void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
         takeUnderEdit(startLine);
     else if (SciGetLength() == 0)
         queueLine(0);  // deleting the whole text took every marker with it, the queued line's too
-    if (scn.modificationType & S::SC_PERFORMED_USER)
+    if ((scn.modificationType & S::SC_PERFORMED_USER) && !mSplittingLineBreaks)
         gRecordPositionPending = true;
     mPendingInsertion = PendingInsertion{scn.position, scn.length, long(SciGetLineCount()),
                                          scn.position == SciPositionFromLine(startLine), startLine};
@@ -289,8 +295,13 @@ void cSubclass::drainParseQueue(bool sequential) {
 
 void cSubclass::updateUI() {
     // Text put in or taken out by the component's own commands (Paste, a
-    // drop, Backspace, Cut) or by Korvo's (a snippet, a hot code, a block comment).
-    SplitJoinedLineBreaks();
+    // drop, Backspace, Cut) or by Korvo's (a snippet, a hot code, a block
+    // comment). The split is Korvo's: the model follows its lines, but it is
+    // no edit of the user's, whatever key is still held down while it is made.
+    {
+        const QScopedValueRollback<bool> splitting(mSplittingLineBreaks, true);
+        SplitJoinedLineBreaks();
+    }
     if (mJoinTrimPending) {
         mJoinTrimPending = false;
         const long p = SciGetCurrentPos();
@@ -332,7 +343,7 @@ void cSubclass::updateUI() {
     if (mLastOperationUndoRedo)
         mRecolorCaretLine = false;
     EndWaitForManyLines();
-    mGroupUpdated = true;
+    EndEditCommand();
     mStyledSinceUpdate = false;
     if (line != mFrmDoc->Callback_OldLine) {
         if (ShowCurrentFunction)

@@ -25,6 +25,8 @@
 #include "vocabulary/SettingsValues.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <utility>
 
@@ -85,6 +87,29 @@ void openDroppedFile(const QUrl& uri) {
         platform::host().openFile(path);
 }
 
+// Whether what the event is about to change the component makes in an undo
+// group of its own: Tab and Shift+Tab (an indentation), text typed or
+// Backspace or Delete over a selection or in overtype, a drop, and the
+// paste of the selection a middle click makes.
+bool changesInAGroupOfItsOwn(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseButtonPress:
+        return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+            return true;
+        const bool types = !key.text().isEmpty() && key.text().at(0).isPrint();
+        const bool deletes = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
+        return (types || deletes) && (SciGetSelectionStart() != SciGetSelectionEnd() || (types && SciGetOvertype()));
+    }
+    default:
+        return false;
+    }
+}
+
 // " 12" for 12: a number shown with a place for its sign.
 QString signedNumber(long number) {
     return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number);
@@ -113,6 +138,13 @@ cSubclass::~cSubclass() {
 
 cSubclass* cSubclass::SubclassFromView(const SciView* view) {
     return qobject_cast<cSubclass*>(FromView(view));
+}
+
+bool cSubclass::eventFilter(QObject* watched, QEvent* event) {
+    // Only the active document's view has its edit undo group open.
+    if (mFrmDoc && mFrmDoc == gActiveDoc && gSciWndData == mSciWndData && changesInAGroupOfItsOwn(*event))
+        BeginCommandEditStep();
+    return cViewSubclass::eventFilter(watched, event);
 }
 
 // The activated document restyles what it shows and settles its view at its next paint.
@@ -157,6 +189,10 @@ void cSubclass::handleNotification(const SciNotification& scn) {
         break;
     case SCN_CHARADDED:
         charAdded(scn.ch);
+        break;
+    case SCN_AUTOCSELECTION:
+        // Told before the component opens the undo group it completes the word in.
+        BeginCommandEditStep();
         break;
     case SCN_SAVEPOINTREACHED:
         gActiveDoc->setDirty(false);
@@ -287,7 +323,7 @@ void cSubclass::marginClick(const SciNotification& scn) {
 
 void cSubclass::closeFinishedEditGroup() {
     if (!gUndoGroupOpen || !mStyledSinceUpdate || UnparsedLine >= 0 ||
-        (mKeyRun != KeyRun::None && SciGetCurrentPos() == mKeyRunEnd))
+        (mKeyRun != KeyRun::None && mKeyRunStep == EditUndoSteps() && SciGetCurrentPos() == mKeyRunEnd))
         return;
     CloseEditUndoGroup();
     mKeyRun = KeyRun::None;

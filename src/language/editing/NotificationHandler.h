@@ -51,6 +51,11 @@ public:
     long mOldEndRow = 0;
     bool mJustActivated = false;
 
+protected:
+    // A key, a drop or a middle click whose change the component makes in
+    // an undo group of its own begins its undo step before it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // An insertion announced before it happened; its own step runs at the
     // handler's next entry, when the text is there.
@@ -103,7 +108,8 @@ private:
     bool mRecolorCaretLine = false;
     KeyRun mKeyRun = KeyRun::None;
     long mKeyRunEnd = -1;  // where the keys' next edit goes on the run
-    bool mGroupUpdated = false;  // an update came since the edit undo group opened
+    long mKeyRunStep = -1;  // the undo step the run is in (EditUndoSteps)
+    bool mSplittingLineBreaks = false;
     bool mStyledSinceUpdate = false;  // the styling a paint asks for before its update came after the last update
     std::optional<PendingInsertion> mPendingInsertion;
     bool mInBackground = false;  // a notification of a document that is not the active one is being handled

@@ -495,3 +495,15 @@ TEST_F(NotificationHandler, AnEditAndWhatKorvoChangedAfterItAreOneUndoStep) {
         }
     }
 }
+
+// Replace All opens an undo group of its own: the typing before it stays a step apart.
+TEST_F(NotificationHandler, OneUndoAfterTypingAndReplaceAllTakesBackTheReplacementsAlone) {
+    frmDoc& doc = open("Print 1\r\nPrint 2\r\n", QStringLiteral("ra.bb"));
+    SciGotoPos(SciGetLineEndPosition(0));
+    type(doc, "23");
+    replaceAll("Print", "Write");
+    paint(doc);
+    UndoCommand();
+    paint(doc);
+    EXPECT_EQ(text(), "Print 123\r\nPrint 2\r\n");
+}
