@@ -2,6 +2,7 @@
 #include "GeneratedProgram.h"
 #include "Growth.h"
 #include "OpenedDocument.h"
+#include "ShownView.h"
 
 #include "aids/SearchEngine.h"
 #include "editor/SciWrappers.h"
@@ -9,6 +10,7 @@
 #include "platform/Prompt.h"
 #include "vocabulary/Markers.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -77,6 +79,23 @@ void timeOne(const QString& folder, int lines) {
                 mark * 1000 / matches);
 }
 
+constexpr int kFindRounds = 9;
+constexpr int kFindPresses = 40;
+// Where a round of Find Next starts: at the top, and this many lines above the end.
+constexpr long kFromTheEnd = 1000;
+
+// Milliseconds of CPU a press of Find Next, with its paint, from the line on.
+double findNextMs(frmDoc& doc, SearchEngine& engine, long line) {
+    SciGotoPos(SciPositionFromLine(line));
+    doc.Sci->viewport()->repaint();
+    const CpuTimer timer;
+    for (int press = 0; press < kFindPresses; ++press) {
+        engine.FindNext(true);
+        QApplication::sendPostedEvents(doc.window(), QEvent::UpdateRequest);
+    }
+    return timer.ms() / kFindPresses;
+}
+
 constexpr int kDeclarationRounds = 7;
 const std::vector<int> kDeclarationSizes = {10000, 30000, 100000};
 
@@ -115,6 +134,27 @@ void PrintDeclarationReplaceTimes(const QString& folder) {
     PrintGrowthGoal("Replace All, 100,000 / 10,000 declaration lines", rounds.growth(0, largest),
                     double(kDeclarationSizes[largest]) / kDeclarationSizes[0],
                     "Replace All on a long program waits longer a line than on a short one");
+}
+
+void PrintFindNextTimes(const QString& path, const QByteArray& text) {
+    answerPromptsWithTheirDefaults();
+    OpenedDocument doc = OpenSourceText(path, text);
+    if (!doc || !ShowForTyping(*doc))
+        return;
+    SearchEngine engine;
+    engine.Options.FindText = QStringLiteral("lives");
+    engine.Options.StartAt = FindOptions::Cursor;
+    engine.OptionsChanged();
+    const long lines = SciGetLineCount();
+    const std::vector<int> starts = {0, int(std::max(0L, lines - kFromTheEnd))};
+    const GrowthRounds rounds(starts, kFindRounds, [&](int line) { return RoundTimes{findNextMs(*doc, engine, line)}; });
+    doc->hide();
+    const QByteArray what = QStringLiteral("Find Next, %1 lines, ms of CPU a press with its paint: at the start %2, at the end %3, end / start")
+                                .arg(lines)
+                                .arg(rounds.medianMs(0), 0, 'f', 3)
+                                .arg(rounds.medianMs(1), 0, 'f', 3)
+                                .toUtf8();
+    PrintGrowthGoal(what.constData(), rounds.growth(0, 1), 1, "Find Next slows down as the caret goes down the file");
 }
 
 void PrintFindReplaceTimes(const QString& folder) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+// Find Next, each press with its paint, from the top of the text opened and
+// shown and from near its end: the cost may not grow with the position.
+void PrintFindNextTimes(const QString& path, const QByteArray& text);
 
 // Replace All with a longer replacement, its Undo and Mark All, each with
 // the paint that follows, on generated programs of 5,000 and 50,000 lines

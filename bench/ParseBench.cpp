@@ -4,7 +4,8 @@
 // same file coloured by Scintilla's own Blitz Basic lexer; then how long the
 // re-parse of single declaration lines takes at the top and at the bottom of
 // the file, and what a screen of lines costs to colour there, typing at both
-// ends of the file and into a long line; last, what Replace All, its Undo and
+// ends of the file and into a long line with an Undo and a Redo of the typed
+// text, and Find Next at both ends; last, what Replace All, its Undo and
 // Mark All cost per match.
 // Every goal on time is judged on CPU time, as the median of the ratios of
 // rounds (Growth.h). --ranges times the unparses of many lines on generated
@@ -255,6 +256,7 @@ int main(int argc, char* argv[]) {
     PrintLineReparseTimes(path, text);
     PrintScreenColouringTimes(path);
     PrintTypingTimes(path, text, keywords);
+    PrintFindNextTimes(path, text);
     PrintTypingTimes(korvo.home.filePath(QStringLiteral("small.bb")), generateProgram(500));
     PrintFindReplaceTimes(korvo.home.path());
     return 0;

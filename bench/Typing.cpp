@@ -4,8 +4,11 @@
 #include "Growth.h"
 #include "OpenedDocument.h"
 #include "ShownView.h"
+#include "editor/SciWrappers.h"
 #include "platform/scintilla/SciDirectCalls.h"
 #include "platform/scintilla/SciView.h"
+
+#include <QApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -23,10 +26,21 @@ const char* const kTyped = "score = score + lives * 2 : ";
 // Where a round types, in this order.
 enum Place { kAtStart, kAtEnd, kIntoLongLine };
 
-// Milliseconds of CPU per keystroke, its paint included, over one round of
-// typing that many characters and an Enter on an empty line at the start or
-// at the end of the document.
-double keystrokeMs(SciView& view, bool atStart, int characters) {
+// What a round times at a place, in milliseconds of CPU: a keystroke, and
+// an Undo and a Redo of what the keys typed, each press with its paint.
+enum Step { kKey, kUndo, kRedo };
+
+// One press of Undo or Redo as the command makes it, and the paint of what
+// it left dirty.
+void pressAndPaint(SciView& view, void (*press)()) {
+    press();
+    QApplication::sendPostedEvents(view.window(), QEvent::UpdateRequest);
+}
+
+// Typing that many characters and an Enter on an empty line at the start or
+// at the end of the document, then, in Korvo's view, an Undo of every step
+// the keys made and a Redo of each again, which leaves the typed text.
+RoundTimes typeUndoRedo(SciView& view, bool atStart, int characters, bool korvo) {
     const SciHandle handle(&view);
     const long at = atStart ? 0 : SciDirect(handle, S::SCI_GETLENGTH);
     SciDirect(handle, S::SCI_INSERTTEXT, static_cast<uptr_t>(at), reinterpret_cast<sptr_t>("\r\n"));
@@ -36,24 +50,68 @@ double keystrokeMs(SciView& view, bool atStart, int characters) {
     if (SciDirect(handle, S::SCI_GETLEXER) != 0)
         SciDirect(handle, S::SCI_COLOURISE, 0, -1);
     view.viewport()->repaint();
-    const CpuTimer timer;
+    const long untyped = SciDirect(handle, S::SCI_GETLENGTH);
+    RoundTimes times(kRedo + 1);
+    const CpuTimer typing;
     for (int i = 0; i < characters; ++i) {
         const char c = kTyped[i % int(std::strlen(kTyped))];
         SendKeyAndPaint(view, KeyOf(c), QString(QLatin1Char(c)));
     }
     SendKeyAndPaint(view, Qt::Key_Return, QStringLiteral("\r"));
-    return timer.ms() / (characters + 1);
+    times[kKey] = typing.ms() / (characters + 1);
+    if (!korvo)
+        return times;
+    int steps = 0;
+    const CpuTimer undoing;
+    while (SciDirect(handle, S::SCI_GETLENGTH) > untyped && steps <= characters) {
+        pressAndPaint(view, SciUndo);
+        ++steps;
+    }
+    times[kUndo] = steps > 0 ? undoing.ms() / steps : 0;
+    const CpuTimer redoing;
+    for (int i = 0; i < steps; ++i)
+        pressAndPaint(view, SciRedo);
+    times[kRedo] = steps > 0 ? redoing.ms() / steps : 0;
+    return times;
 }
 
 // Each round types at the start, at the end and, when asked, into a long
 // line at the end.
-GrowthRounds typeInRounds(SciView& view, bool longLine) {
+GrowthRounds typeInRounds(SciView& view, bool longLine, bool korvo) {
     std::vector<int> places = {kAtStart, kAtEnd};
     if (longLine)
         places.push_back(kIntoLongLine);
-    return GrowthRounds(places, kRounds, [&view](int place) {
-        return RoundTimes{keystrokeMs(view, place == kAtStart, place == kIntoLongLine ? kLongLine : kCharacters)};
+    return GrowthRounds(places, kRounds, [&view, korvo](int place) {
+        return typeUndoRedo(view, place == kAtStart, place == kIntoLongLine ? kLongLine : kCharacters, korvo);
     });
+}
+
+// A press of Undo or Redo takes back or puts again what keys typed on a
+// line: it parses that line and colours it, where a key colours it, and
+// paints the same. It costs at most twice a key at the same place.
+constexpr double kPressPerKeyGoal = 2.0;
+
+void printPresses(const GrowthRounds& korvo, long lines, bool longLine) {
+    for (const auto& [step, name] : {std::pair{kUndo, "Undo"}, std::pair{kRedo, "Redo"}}) {
+        std::printf("%s of typed text, %ld lines, ms of CPU a press with its paint: at the start %.3f, at the end %.3f\n",
+                    name, lines, korvo.medianMs(kAtStart, step), korvo.medianMs(kAtEnd, step));
+        const QByteArray end = QStringLiteral("  %1 at the end / at the start").arg(QLatin1String(name)).toUtf8();
+        PrintGrowthGoal(end.constData(), korvo.growth(kAtStart, kAtEnd, step), 1,
+                        "Undo and Redo slow down as the caret goes down the file");
+        const QByteArray perKey = QStringLiteral("  %1 a press / a key at the end").arg(QLatin1String(name)).toUtf8();
+        PrintRatioGoal(perKey.constData(), korvo.ratio(kAtEnd, step, kKey), kPressPerKeyGoal,
+                       "a press of Undo or Redo costs more than the keys whose text it gives back");
+        if (!longLine)
+            continue;
+        const QByteArray along = QStringLiteral("  %1 in a %2-character line / a %3-character line   %4 ms a press")
+                                     .arg(QLatin1String(name))
+                                     .arg(kLongLine)
+                                     .arg(kCharacters)
+                                     .arg(korvo.medianMs(kIntoLongLine, step), 0, 'f', 3)
+                                     .toUtf8();
+        PrintGrowthGoal(along.constData(), korvo.growth(kAtEnd, kIntoLongLine, step), double(kLongLine) / kCharacters,
+                        "Undo and Redo in a long line (a data table, a long string) cost more than its length asks");
+    }
 }
 
 }
@@ -64,7 +122,7 @@ void PrintTypingTimes(const QString& path, const QByteArray& text, const QByteAr
         return;
     const long lines = SciDirect(doc->SciEdi_WndData, S::SCI_GETLINECOUNT);
     const bool longLine = !lexerKeywords.isEmpty();
-    const GrowthRounds korvo = typeInRounds(*doc->Sci, longLine);
+    const GrowthRounds korvo = typeInRounds(*doc->Sci, longLine, true);
     doc->hide();
     std::printf("typing, %ld lines, at the start  %.3f ms of CPU a key\n", lines, korvo.medianMs(kAtStart));
     const QByteArray end = QStringLiteral("typing, %1 lines, at the end    %2 ms of CPU a key, end / start")
@@ -72,16 +130,19 @@ void PrintTypingTimes(const QString& path, const QByteArray& text, const QByteAr
                                .arg(korvo.medianMs(kAtEnd), 0, 'f', 3)
                                .toUtf8();
     PrintGrowthGoal(end.constData(), korvo.growth(kAtStart, kAtEnd), 1, "typing slows down as the caret goes down the file");
+    if (longLine) {
+        // The line is three times the one typed at the end.
+        const QByteArray along = QStringLiteral("typing into a %1-character line   %2 ms of CPU a key, / a %3-character line")
+                                     .arg(kLongLine)
+                                     .arg(korvo.medianMs(kIntoLongLine), 0, 'f', 3)
+                                     .arg(kCharacters)
+                                     .toUtf8();
+        PrintGrowthGoal(along.constData(), korvo.growth(kAtEnd, kIntoLongLine), double(kLongLine) / kCharacters,
+                        "a key typed into a long line (a data table, a long string) costs more than its length asks");
+    }
+    printPresses(korvo, lines, longLine);
     if (!longLine)
         return;
-    // The line is three times the one typed at the end.
-    const QByteArray along = QStringLiteral("typing into a %1-character line   %2 ms of CPU a key, / a %3-character line")
-                                 .arg(kLongLine)
-                                 .arg(korvo.medianMs(kIntoLongLine), 0, 'f', 3)
-                                 .arg(kCharacters)
-                                 .toUtf8();
-    PrintGrowthGoal(along.constData(), korvo.growth(kAtEnd, kIntoLongLine), double(kLongLine) / kCharacters,
-                    "a key typed into a long line (a data table, a long string) costs more than its length asks");
 
     // The bare component colouring itself with its own lexer, for reference:
     // it costs less than the peer editor on the same component.
@@ -90,7 +151,7 @@ void PrintTypingTimes(const QString& path, const QByteArray& text, const QByteAr
     UseBuiltInLexer(bare, lexerKeywords);
     if (!ShowForTyping(bare))
         return;
-    const GrowthRounds floor = typeInRounds(bare, longLine);
+    const GrowthRounds floor = typeInRounds(bare, longLine, false);
     bare.hide();
     std::printf("bare component with its lexer, ms of CPU a key: at the start %.3f, at the end %.3f, into the long line %.3f\n",
                 floor.medianMs(kAtStart), floor.medianMs(kAtEnd), floor.medianMs(kIntoLongLine));

@@ -6,8 +6,11 @@
 // Prints how long a keystroke takes with its paint, at the start and at the
 // end of the text opened and parsed as a file alone and shown: 200
 // characters typed and an Enter, as the user types them, in CPU time over
-// five rounds. The cost may not grow with the position. With lexer keywords,
-// a key into a line of 600 characters at the end follows, whose cost may grow
-// with the line no faster than its length, and the same keys on the same text
-// in a bare view of the component colouring itself with its own lexer.
+// nine rounds. The cost may not grow with the position. Then an Undo and a
+// Redo of the typed text, a press with its paint, which may not grow with
+// the position either, nor cost more than twice a key. With lexer keywords,
+// a key into a line of 600 characters at the end follows, whose cost may
+// grow with the line no faster than its length, as may an Undo's and a
+// Redo's, and the same keys on the same text in a bare view of the
+// component colouring itself with its own lexer.
 void PrintTypingTimes(const QString& path, const QByteArray& text, const QByteArray& lexerKeywords = {});

@@ -64,6 +64,17 @@ void frmList::PuniLista(const ProjectPtr& project) {
     if (!kind)
         return;
     CodeListView* view = list(kind->name());
+    // A list that stays as it is is not drawn again: turning its drawing off
+    // and on repaints all of it, which a parse of every line would pay.
+    if (project && shows(*kind, *project)) {
+        try {
+            refreshCompanion(*kind, project->Model);
+        } catch (...) {
+            SetErrorLog(QStringLiteral("PuniLista"), QStringLiteral("frmList"));
+        }
+        finish(*kind);
+        return;
+    }
     {
         ListUpdatesOff off(view);
         try {
@@ -91,9 +102,6 @@ void frmList::refreshList(const ExplorerListKind& kind, ClsProject& project) {
         if (functions)
             lvLocals_->clearRows();
         filled = project.FullPath;
-    } else if (!kind.dirty(model)) {
-        refreshCompanion(kind, model);
-        return;
     }
     if (functions)
         view->setOrderColumn(functionsByLine(kind) ? 2 : 0);
@@ -103,6 +111,10 @@ void frmList::refreshList(const ExplorerListKind& kind, ClsProject& project) {
         refreshListPartly(kind, project);
     kind.dirty(model) = false;
     refreshCompanion(kind, model);
+}
+
+bool frmList::shows(const ExplorerListKind& kind, ClsProject& project) const {
+    return project.FullPath == ListProjectFullPath[static_cast<size_t>(kind.kind)] && !kind.dirty(project.Model);
 }
 
 // The locals or fields of the selected row, anew when declarations of their kind changed.

@@ -84,6 +84,8 @@ private:
     void Form_Load();
     QWidget* splitterPage(const QString& name, CodeListView* first, CodeListView* second, int position, float ratio);
     CodeListView* addList(const QString& name, const QStringList& headers, const QString& picture);
+    // The list shows the project's declarations of its kind as they are.
+    bool shows(const ExplorerListKind& kind, ClsProject& project) const;
     void refreshList(const ExplorerListKind& kind, ClsProject& project);
     void fillList(const ExplorerListKind& kind, ClsProject& project);
     void refreshListPartly(const ExplorerListKind& kind, ClsProject& project);

@@ -9,6 +9,8 @@ namespace platform {
 
 bool LockWindowUpdate(QWidget* window);
 
+// Turns drawing of the window off until enableUpdates.
+void disableUpdates(QWidget& window);
 // Turns drawing of the window on again, and of the windows it owns that
 // took its frozen state when they became windows (a panel floated while it
 // was frozen): Qt gives a new child window the parent's disabled updates,

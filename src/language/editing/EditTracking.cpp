@@ -49,6 +49,11 @@ bool hasMarker(long line, int marker) {
     return SciMarkerGet(line) & markerMask(marker);
 }
 
+// The line's last parse put a declaration or a scope boundary into the model.
+bool declaresOrBounds(long line) {
+    return SciMarkerGet(line) & kRecordMarkers;
+}
+
 // The wait cursor stacks: it starts once, however many changes come before the update.
 void beginWaitForManyLines() {
     if (gEndWaitCursorPending)
@@ -260,19 +265,23 @@ void cSubclass::afterInsertion() {
     }
 }
 
-void cSubclass::drainParseQueue(bool sequential) {
+void cSubclass::drainParseQueue(bool sequential, long released) {
+    constexpr int kReleasedKey = -1;
+    const auto lineOf = [released](int key) { return key == kReleasedKey ? released : SciMarkerLineFromHandle(key); };
     // Top down, as a fresh parse goes: a header parsed after the lines below
     // it would leave them in the scope they were parsed in.
     std::vector<std::pair<long, int>> queued;
     for (const int handle : ParseNeeded.keys())
         queued.emplace_back(SciMarkerLineFromHandle(handle), handle);
+    if (released >= 0)
+        queued.emplace_back(released, kReleasedKey);
     std::stable_sort(queued.begin(), queued.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     mParseKeys.clear();
     for (const auto& entry : queued)
         mParseKeys.append(entry.second);
     long prev = -100;
     for (qsizetype j = 0; j < mParseKeys.size(); ++j) {
-        const long line = SciMarkerLineFromHandle(mParseKeys[j]);
+        const long line = lineOf(mParseKeys[j]);
         if (line < 0)
             continue;
         if (hasMarker(line, MARKER_PARSED)) {
@@ -281,13 +290,13 @@ void cSubclass::drainParseQueue(bool sequential) {
         }
         const bool inFilePass = sequential && line == prev + 1;
         // The last line of a run recomputes its level, so that a change carries down the lines after the run.
-        const bool endsRun =
-            j == mParseKeys.size() - 1 || SciMarkerLineFromHandle(mParseKeys[j + 1]) != line + 1;
+        const bool endsRun = j == mParseKeys.size() - 1 || lineOf(mParseKeys[j + 1]) != line + 1;
         if (inFilePass && endsRun)
             gFoldLevel = 0;
         Parseline(int(line), inFilePass);
         prev = line;
-        SciMarkerDelete(line, MARKER_REPARSE);
+        if (mParseKeys[j] != kReleasedKey)
+            SciMarkerDelete(line, MARKER_REPARSE);
     }
     ParseNeeded.clear();
     mParseKeys.clear();
@@ -325,20 +334,44 @@ void cSubclass::updateUI() {
         CheckCBrowser(caret, line);
     }
     // After an Undo or a Redo the model is at once what a fresh parse makes
-    // of the text, the caret's line's declarations too.
+    // of the text, the caret's line's declarations too. The line released
+    // here is parsed here, without the queue's marker: the update runs
+    // inside a paint, and a marker put on and taken off again would have the
+    // component paint the whole view anew (it draws markers in the text too).
+    long released = -1;
+    bool releasedDeclared = false;
+    const long restyleFrom = mOldStartLine;
+    const bool constructsChanged = gConstructsChanged;
     if (UnparsedLine >= 0 && (UnparsedLine != line || mLastOperationUndoRedo)) {
+        releasedDeclared = declaresOrBounds(UnparsedLine);
         releaseUnparsedLine(UnparsedLine);
         if (hasMarker(UnparsedLine, MARKER_REPARSE))
             SetStopErrorLog(11443);
-        queueLine(UnparsedLine);
+        else
+            released = UnparsedLine;
         UnparsedLine = -1;
     }
     // Deleting the whole text took every marker with it: the empty line is parsed as a fresh open parses it.
-    if (SciGetLength() == 0 && UnparsedLine < 0 && !hasMarker(0, MARKER_PARSED))
+    if (SciGetLength() == 0 && released < 0 && UnparsedLine < 0 && !hasMarker(0, MARKER_PARSED))
         queueLine(0);
-    if (!ParseNeeded.isEmpty()) {
-        drainParseQueue(true);
-        mFrmDoc->Redraw();
+    if (!ParseNeeded.isEmpty() || released >= 0) {
+        const bool releasedAlone = ParseNeeded.isEmpty();
+        drainParseQueue(true, released);
+        // An Undo or a Redo within a line that declares nothing, before or
+        // after, leaves the code model as it was and changes the colours of
+        // that line alone: it is coloured now, within the paint of its
+        // change, instead of every line shown and the code explorer anew.
+        if (mLastOperationUndoRedo && releasedAlone && !releasedDeclared && !declaresOrBounds(released)) {
+            mOldStartLine = restyleFrom;
+            gConstructsChanged = constructsChanged;
+            // Its parse left the scope it stands in, which it bounds none of,
+            // for the colouring to carry on with.
+            OwnEdits own;
+            ColorLineLight(int(released), true);
+            EndLightColouringWalk();
+        } else {
+            mFrmDoc->Redraw();
+        }
     }
     if (mLastOperationUndoRedo)
         mRecolorCaretLine = false;

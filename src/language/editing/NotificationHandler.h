@@ -100,7 +100,9 @@ private:
     void takeUnderEdit(long line);
     // Takes out what the saved text declared; its records' markers are on markersLine.
     void releaseUnparsedLine(long markersLine);
-    void drainParseQueue(bool sequential);
+    // Parses the queued lines and `released`, a line taken from under edit
+    // that is not queued (-1 for none), top down.
+    void drainParseQueue(bool sequential, long released = -1);
 
     QList<int> mParseKeys;
     bool mJoinTrimPending = false;

@@ -83,16 +83,23 @@ void LineUnparse::run(const std::optional<QByteArray>& text) {
         RaiseError(ErrObjectRequired, QStringLiteral("No active document or project"), kModule);
     doc_->m_oSubclass->RestyleOnNextRequest();
 
+    const long held = SciMarkerGet(line_);
+    for (int marker : {MARKER_MAINPROGRAM, MARKER_FOLDSTART, MARKER_FOLDEND, MARKER_BLOCK, MARKER_BREAKPOINT})
+        deleteMarkers(line_, marker, held);
+    // Every declaration and scope boundary of the line anchors its record
+    // there: a line without one has nothing to take out, and its text (as
+    // long as a data table may be) is not read.
+    if (!(held & kRecordMarkers)) {
+        deleteMarkers(line_, MARKER_PARSED, held);
+        return;
+    }
+
     int count = 0;
     if (text) {
         count = TokenizeLine(*text);
     } else {
         count = Tokenize(ReadLineBytes(line_));
     }
-
-    const long held = SciMarkerGet(line_);
-    for (int marker : {MARKER_MAINPROGRAM, MARKER_FOLDSTART, MARKER_FOLDEND, MARKER_BLOCK, MARKER_BREAKPOINT})
-        deleteMarkers(line_, marker, held);
     // What the line declares is undone first, then its scope boundaries from
     // the last to the first, the inverse of the order in which the parser met them.
     LineStatements statements = ReadLineStatements(count, project_);

@@ -448,7 +448,7 @@ void DockLayer::setRedraw(bool redraw) {
     if (redraw)
         platform::enableUpdates(window_);
     else
-        window_.setUpdatesEnabled(false);
+        platform::disableUpdates(window_);
 }
 
 QWidget* DockLayer::firstToolBarWidget(const QString& barKey) const {

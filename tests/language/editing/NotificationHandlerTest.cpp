@@ -507,3 +507,32 @@ TEST_F(NotificationHandler, OneUndoAfterTypingAndReplaceAllTakesBackTheReplaceme
     paint(doc);
     EXPECT_EQ(text(), "Print 123\r\nPrint 2\r\n");
 }
+
+// An Undo shows at once the colours a fresh open gives the text it leaves:
+// on its own line when no declaration comes or goes, and on every line shown
+// when one does, in every kind of line end.
+TEST_F(NotificationHandler, AnUndoShowsTheColoursOfAFreshOpenAtOnce) {
+    const auto styles = [](long line) {
+        std::vector<int> cells;
+        for (long at = SciPositionFromLine(line); at < SciGetLineEndPosition(line); ++at)
+            cells.push_back(int(SciGetStyleAt(at)));
+        return cells;
+    };
+    int n = 0;
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
+        for (const char* typed : {"y = q + 1", "Global q"}) {
+            const std::string what = std::string(typed) + " in " + LineEndsName(kind);
+            frmDoc& doc = open(WithLineEnds("x = q\r\nPrint 2\r\n\r\n", kind), QStringLiteral("undone%1.bb").arg(++n));
+            SciGotoLine(2);
+            type(doc, QString::fromLatin1(typed));
+            press(doc, Qt::Key_Up);
+            UndoCommand();
+            paint(doc);
+            const std::vector<int> used = styles(0);
+            const std::vector<int> undone = styles(2);
+            open(text(), QStringLiteral("fresh%1.bb").arg(n));
+            EXPECT_EQ(used, styles(0)) << what;
+            EXPECT_EQ(undone, styles(2)) << what;
+        }
+    }
+}
