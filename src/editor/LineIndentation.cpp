@@ -1,6 +1,7 @@
 #include "editor/LineIndentation.h"
 
 #include "editor/SciWrappers.h"
+#include "editor/TargetRange.h"
 #include "editor/UndoGroups.h"
 
 #include <QByteArray>
@@ -32,8 +33,11 @@ void SetLineIndentationKeepingLines(long line, long columns) {
     if (columns <= 0 || SciGetLineIndentation(line) == columns)
         return;
     const QByteArray blanks = blanksOf(columns);
+    // Through the target, which collapses no selection, and after the old
+    // blanks, so that a selection's end within them goes to the line's start
+    // as it would with the component's own call.
     SciBeginUndoAction();
-    SciInsertText(start, blanks);
-    SciDeleteRange(start + blanks.size(), blanksEnd - start);
+    ReplaceTargetRange(blanksEnd, blanksEnd, blanks);
+    SciDeleteRange(start, blanksEnd - start);
     SciEndUndoAction();
 }

@@ -236,3 +236,24 @@ TEST_F(KorvoAtWorkDisplay, TheFirstCheckForErrorsDrawsTheErrorLineSelectedInLine
     EXPECT_TRUE(drawnSelected) << "no line is drawn selected behind the box";
     EXPECT_TRUE(answer(QStringLiteral("Compiling Error$")));
 }
+
+// Lines selected with Shift+Down, a blank one after a lone CR among them,
+// then Tab: Korvo's re-indent of the blank line leaves the selection Tab
+// made, so that the key typed next takes the lines' place as in an LF file.
+TEST_F(KorvoAtWorkDisplay, AKeyTypedAfterTabOnSelectedLinesReplacesThem) {
+    for (const LineEnds kind : {LineEnds::Lf, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
+        SCOPED_TRACE(LineEndsName(kind));
+        const QByteArray text = WithLineEnds("If a\r\n    \r\nx = 1\r\nEndIf\r\nPrint 1\r\n", kind);
+        start(text);
+        keys(QStringLiteral("ctrl+Home"));
+        keys(QStringLiteral("Right"));
+        keys(QStringLiteral("shift+Down"));
+        keys(QStringLiteral("shift+Down"));
+        keys(QStringLiteral("Tab"));
+        type(QStringLiteral("z"));
+        const QByteArray saved = save();
+        if (kind == LineEnds::MixedLoneCr)
+            shot(QStringLiteral("saved"));
+        EXPECT_TRUE(saved.startsWith("z" + text.mid(text.indexOf("EndIf")))) << saved.toStdString();
+    }
+}

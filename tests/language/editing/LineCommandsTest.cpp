@@ -8,7 +8,7 @@
 #include "platform/scintilla/SciDirectCalls.h"
 #include "vocabulary/SettingsValues.h"
 
-// Each case runs on its text with CR LF, with LF and with both.
+// Each case runs on its text with CR LF, with LF, with lone CRs and with mixes.
 class LineCommandsTest : public ParsedDocumentsTest, public testing::WithParamInterface<LineEnds> {
 protected:
     frmDoc& parse(const QByteArray& text) { return ParsedDocumentsTest::parse(WithLineEnds(text, GetParam())); }
@@ -19,7 +19,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, LineCommandsTest,
-                         testing::Values(LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr),
+                         testing::Values(LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr,
+                                         LineEnds::MixedLoneCr),
                          [](const testing::TestParamInfo<LineEnds>& info) { return LineEndsName(info.param); });
 
 using LineCommandsLoneCrTest = ParsedDocumentsTest;
@@ -58,6 +59,31 @@ TEST_P(LineCommandsTest, IndentingTakesWholeLinesUpToALineTheSelectionOnlyTouche
     SciSetSel(SciPositionFromLine(1), SciGetLineEndPosition(1));
     UnindentSelectedLines();
     EXPECT_EQ(SciGetLineIndentation(1), 0);
+}
+
+// Blank lines after a lone CR too: a selection's ends go where they go in an
+// LF file, from within the blanks to the line's start, and one Undo takes
+// the command back.
+TEST_P(LineCommandsTest, IndentCommandsLeaveTheSelectionOverTheSameLines) {
+    const QByteArray lines = "If a\r\n        \r\nx = 1\r\nEndIf\r\nIf b\r\n     \r\nEndIf\r\n";
+    const struct {
+        void (*command)();
+        QByteArray result;
+    } cases[] = {
+        {IndentSelectedLines, "If a\r\n\t\t\t\r\n\tx = 1\r\n\tEndIf\r\n\tIf b\r\n\t\t \r\nEndIf\r\n"},
+        {UnindentSelectedLines, "If a\r\n\t\r\nx = 1\r\nEndIf\r\nIf b\r\n \r\nEndIf\r\n"},
+        {AutoIndentSelection, "If a\r\n\t\r\n\tx = 1\r\nEndIf\r\nIf b\r\n\t\r\nEndIf\r\n"},
+    };
+    for (const auto& c : cases) {
+        parse(lines);
+        SciSetSel(SciPositionFromLine(1) + 3, SciPositionFromLine(5) + 2);
+        c.command();
+        EXPECT_EQ(text(), lf(c.result));
+        EXPECT_EQ(SciGetAnchor(), SciPositionFromLine(1));
+        EXPECT_EQ(SciGetCurrentPos(), SciPositionFromLine(5));
+        SciUndo();
+        EXPECT_EQ(text(), lf(lines));
+    }
 }
 
 TEST_P(LineCommandsTest, IndentingWithoutASelectionTypesATab) {

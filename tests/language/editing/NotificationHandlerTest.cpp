@@ -496,6 +496,33 @@ TEST_F(NotificationHandler, AnEditAndWhatKorvoChangedAfterItAreOneUndoStep) {
     }
 }
 
+// What Korvo re-indents by itself after Tab on lines, a blank line after a
+// lone CR too, leaves the selection Tab made, which a key typed then
+// replaces; the re-indent is undone with the Tab.
+TEST_F(NotificationHandler, AReindentAfterTabOnLinesKeepsTheirSelection) {
+    const QByteArray lines = "If a\r\n    \r\nx = 1\r\nEndIf\r\n";
+    int n = 0;
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
+        const std::string what = LineEndsName(kind);
+        frmDoc& doc = open(WithLineEnds(lines, kind), QStringLiteral("tabbed%1.bb").arg(++n));
+        SciSetSel(1, SciPositionFromLine(2) + 1);
+        press(doc, Qt::Key_Tab);
+        const QByteArray tabbed = text();
+        EXPECT_EQ(WithLineEnds(tabbed, LineEnds::Lf), "If a\n\t\n\tx = 1\nEndIf\n") << what;
+        EXPECT_EQ(SciGetAnchor(), 0) << what;
+        EXPECT_EQ(SciGetCurrentPos(), SciPositionFromLine(3)) << what;
+        type(doc, "z");
+        EXPECT_EQ(WithLineEnds(text(), LineEnds::Lf), "zEndIf\n") << what;
+        UndoCommand();
+        paint(doc);
+        EXPECT_EQ(text(), tabbed) << what;
+        UndoCommand();
+        paint(doc);
+        EXPECT_EQ(text(), WithLineEnds(lines, kind)) << what;
+        EXPECT_FALSE(SciCanUndo()) << what;
+    }
+}
+
 // Replace All opens an undo group of its own: the typing before it stays a step apart.
 TEST_F(NotificationHandler, OneUndoAfterTypingAndReplaceAllTakesBackTheReplacementsAlone) {
     frmDoc& doc = open("Print 1\r\nPrint 2\r\n", QStringLiteral("ra.bb"));
