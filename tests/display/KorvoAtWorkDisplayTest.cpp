@@ -240,20 +240,22 @@ TEST_F(KorvoAtWorkDisplay, TheFirstCheckForErrorsDrawsTheErrorLineSelectedInLine
 // Lines selected with Shift+Down, a blank one after a lone CR among them,
 // then Tab: Korvo's re-indent of the blank line leaves the selection Tab
 // made, so that the key typed next takes the lines' place as in an LF file.
+// Shift+Tab, taking the blank line's blanks, keeps it a line of its own.
 TEST_F(KorvoAtWorkDisplay, AKeyTypedAfterTabOnSelectedLinesReplacesThem) {
-    for (const LineEnds kind : {LineEnds::Lf, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
-        SCOPED_TRACE(LineEndsName(kind));
-        const QByteArray text = WithLineEnds("If a\r\n    \r\nx = 1\r\nEndIf\r\nPrint 1\r\n", kind);
-        start(text);
-        keys(QStringLiteral("ctrl+Home"));
-        keys(QStringLiteral("Right"));
-        keys(QStringLiteral("shift+Down"));
-        keys(QStringLiteral("shift+Down"));
-        keys(QStringLiteral("Tab"));
-        type(QStringLiteral("z"));
-        const QByteArray saved = save();
-        if (kind == LineEnds::MixedLoneCr)
-            shot(QStringLiteral("saved"));
-        EXPECT_TRUE(saved.startsWith("z" + text.mid(text.indexOf("EndIf")))) << saved.toStdString();
-    }
+    for (const char* tab : {"Tab", "shift+Tab"})
+        for (const LineEnds kind : {LineEnds::Lf, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
+            SCOPED_TRACE(std::string(tab) + " in " + LineEndsName(kind));
+            const QByteArray text = WithLineEnds("If a\r\n    \r\nx = 1\r\nEndIf\r\nPrint 1\r\n", kind);
+            start(text);
+            keys(QStringLiteral("ctrl+Home"));
+            keys(QStringLiteral("Right"));
+            keys(QStringLiteral("shift+Down"));
+            keys(QStringLiteral("shift+Down"));
+            keys(QString::fromLatin1(tab));
+            type(QStringLiteral("z"));
+            const QByteArray saved = save();
+            if (kind == LineEnds::MixedLoneCr)
+                shot(QStringLiteral("saved-") + QString::fromLatin1(tab).remove(QLatin1Char('+')));
+            EXPECT_TRUE(saved.startsWith("z" + text.mid(text.indexOf("EndIf")))) << saved.toStdString();
+        }
 }

@@ -59,6 +59,38 @@ void UnindentSelectedLines() {
     shiftSelectedLines(-TabValue);
 }
 
+bool BackTabSelectedLines() {
+    if (SciGetSelections() != 1 || SciSelectionIsRectangle())
+        return false;
+    const long anchor = long(SciGetAnchor());
+    const long caret = long(SciGetCurrentPos());
+    const long anchorLine = long(SciLineFromPosition(anchor));
+    const long caretLine = long(SciLineFromPosition(caret));
+    if (anchorLine == caretLine)
+        return false;
+    closeCompletionList();
+    const long top = std::min(anchorLine, caretLine);
+    const long bottom = std::max(anchorLine, caretLine);
+    // A selection that ends at a line's start leaves that line as it is.
+    const long bottomStart = long(SciPositionFromLine(bottom));
+    const long last = (anchor == bottomStart || caret == bottomStart) ? bottom - 1 : bottom;
+    const bool anchorAtLineStart = anchor == SciPositionFromLine(anchorLine);
+    const bool caretAtLineStart = caret == SciPositionFromLine(caretLine);
+    const long level = long(SciGetTabWidth());
+    {
+        UndoActionScope undo;
+        for (long line = last; line >= top; --line)
+            SetLineIndentationKeepingLines(line, std::max(0L, long(SciGetLineIndentation(line)) - level));
+    }
+    // The lines keep their numbers: the selection covers whole lines, up to
+    // the start of the one after the last line it reached into.
+    const long anchorTo = anchorLine > caretLine && !anchorAtLineStart ? anchorLine + 1 : anchorLine;
+    const long caretTo = caretLine > anchorLine && !caretAtLineStart ? caretLine + 1 : caretLine;
+    SciSetSel(SciPositionFromLine(anchorTo), SciPositionFromLine(caretTo));
+    SciChooseCaretX();
+    return true;
+}
+
 void CommentSelectedLines() {
     editSelectedLines([](long line) {
         const long start = SciPositionFromLine(line);

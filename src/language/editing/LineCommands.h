@@ -11,6 +11,14 @@
 void IndentSelectedLines();
 void UnindentSelectedLines();
 
+// Shift+Tab on a selection over more than one line, as the component's own
+// back-tab does it (one indentation level fewer on each line, the whole
+// lines selected after), but without joining lines: the component's, taking
+// all blanks off a line between a lone CR and an LF, makes the two one line
+// end and selects a line too many. False, with nothing done, for a selection
+// within a line or of many ranges, which the component's own handles.
+bool BackTabSelectedLines();
+
 // "Comment Selection": ";" at the start of each line. "UnComment
 // Selection": one ";" that is a line's first non-blank character goes.
 void CommentSelectedLines();

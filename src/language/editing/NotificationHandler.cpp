@@ -14,6 +14,7 @@
 #include "foundation/errors/ErrorLog.h"
 #include "language/colour/Colouring.h"
 #include "language/complete/CompletionFlags.h"
+#include "language/editing/LineCommands.h"
 #include "language/editing/TypingAids.h"
 #include "language/lexer/CharTables.h"
 #include "language/model/ScopeQueries.h"
@@ -110,6 +111,16 @@ bool changesInAGroupOfItsOwn(const QEvent& event) {
     }
 }
 
+// Shift+Tab alone, which the view's keys make a back-tab.
+bool isBackTab(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return others == Qt::NoModifier &&
+           (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier)));
+}
+
 // " 12" for 12: a number shown with a place for its sign.
 QString signedNumber(long number) {
     return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number);
@@ -142,9 +153,13 @@ cSubclass* cSubclass::SubclassFromView(const SciView* view) {
 
 bool cSubclass::eventFilter(QObject* watched, QEvent* event) {
     // Only the active document's view has its edit undo group open.
-    if (mFrmDoc && mFrmDoc == gActiveDoc && gSciWndData == mSciWndData && changesInAGroupOfItsOwn(*event))
+    const bool active = mFrmDoc && mFrmDoc == gActiveDoc && gSciWndData == mSciWndData;
+    if (active && changesInAGroupOfItsOwn(*event))
         BeginCommandEditStep();
-    return cViewSubclass::eventFilter(watched, event);
+    const bool filtered = cViewSubclass::eventFilter(watched, event);
+    if (active && isBackTab(*event) && BackTabSelectedLines())
+        return true;
+    return filtered;
 }
 
 // The activated document restyles what it shows and settles its view at its next paint.

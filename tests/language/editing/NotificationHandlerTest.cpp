@@ -523,6 +523,32 @@ TEST_F(NotificationHandler, AReindentAfterTabOnLinesKeepsTheirSelection) {
     }
 }
 
+// Shift+Tab on lines, a blank one after a lone CR among them, joins no
+// lines: the text and the selection are an LF file's, the line below is
+// left as it was, and one Undo takes the back-tab back.
+TEST_F(NotificationHandler, BackTabOnLinesKeepsThemApart) {
+    const QByteArray lines = "If a\r\n        \r\nx = 1\r\nEndIf\r\nPrint 1\r\n";
+    int n = 0;
+    for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
+        const std::string what = LineEndsName(kind);
+        frmDoc& doc = open(WithLineEnds(lines, kind), QStringLiteral("backtab%1.bb").arg(++n));
+        SciSetSel(1, SciPositionFromLine(2) + 1);
+        typeKey(doc.Sci, Qt::Key_Backtab, Qt::ShiftModifier);
+        paint(doc);
+        const QByteArray unindented = text();
+        EXPECT_EQ(WithLineEnds(unindented, LineEnds::Lf), "If a\n\t\nx = 1\nEndIf\nPrint 1\n") << what;
+        EXPECT_EQ(SciGetAnchor(), 0) << what;
+        EXPECT_EQ(SciGetCurrentPos(), SciPositionFromLine(3)) << what;
+        UndoCommand();
+        paint(doc);
+        EXPECT_EQ(text(), WithLineEnds(lines, kind)) << what;
+        EXPECT_FALSE(SciCanUndo()) << what;
+        SciRedo();
+        paint(doc);
+        EXPECT_EQ(text(), unindented) << what;
+    }
+}
+
 // Replace All opens an undo group of its own: the typing before it stays a step apart.
 TEST_F(NotificationHandler, OneUndoAfterTypingAndReplaceAllTakesBackTheReplacementsAlone) {
     frmDoc& doc = open("Print 1\r\nPrint 2\r\n", QStringLiteral("ra.bb"));
