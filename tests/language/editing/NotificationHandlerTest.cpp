@@ -525,9 +525,18 @@ TEST_F(NotificationHandler, AReindentAfterTabOnLinesKeepsTheirSelection) {
 
 // Shift+Tab on lines, a blank one after a lone CR among them, joins no
 // lines: the text and the selection are an LF file's, the line below is
-// left as it was, and one Undo takes the back-tab back.
+// left as it was, styles, folds and declarations are a fresh open's, and
+// one Undo takes the back-tab back.
 TEST_F(NotificationHandler, BackTabOnLinesKeepsThemApart) {
-    const QByteArray lines = "If a\r\n        \r\nx = 1\r\nEndIf\r\nPrint 1\r\n";
+    const QByteArray lines = "If a\r\n        \r\nx = 1\r\nEndIf\r\nFunction F()\r\nEnd Function\r\n";
+    const auto parsed = [this](frmDoc& doc) {
+        QStringList cells = DumpModel(project(), doc);
+        for (long position = 0; position < SciGetLength(); ++position)
+            cells << QString::number(SciGetStyleAt(position));
+        for (long line = 0; line < SciGetLineCount(); ++line)
+            cells << QString::number(SciGetFoldLevel(line));
+        return cells;
+    };
     int n = 0;
     for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
         const std::string what = LineEndsName(kind);
@@ -536,9 +545,17 @@ TEST_F(NotificationHandler, BackTabOnLinesKeepsThemApart) {
         typeKey(doc.Sci, Qt::Key_Backtab, Qt::ShiftModifier);
         paint(doc);
         const QByteArray unindented = text();
-        EXPECT_EQ(WithLineEnds(unindented, LineEnds::Lf), "If a\n\t\nx = 1\nEndIf\nPrint 1\n") << what;
+        EXPECT_EQ(WithLineEnds(unindented, LineEnds::Lf), "If a\n\t\nx = 1\nEndIf\nFunction F()\nEnd Function\n") << what;
         EXPECT_EQ(SciGetAnchor(), 0) << what;
         EXPECT_EQ(SciGetCurrentPos(), SciPositionFromLine(3)) << what;
+        SciGotoPos(0);
+        paint(doc);
+        const QStringList edited = parsed(doc);
+        frmDoc& fresh = open(unindented, QStringLiteral("freshbacktab%1.bb").arg(n));
+        SciGotoPos(0);
+        paint(fresh);
+        EXPECT_EQ(edited, parsed(fresh)) << what;
+        makeCurrent(doc);
         UndoCommand();
         paint(doc);
         EXPECT_EQ(text(), WithLineEnds(lines, kind)) << what;
