@@ -1,6 +1,6 @@
 #include "explorer/HelpLayout.h"
 
-#include "platform/dock/LayoutFile.h"
+#include "platform/dock/SavedLayout.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ dock::LayoutData BuiltInHelpLayout() {
 }
 
 std::optional<dock::LayoutData> ReadHelpLayout(const QString& path) {
-    std::optional<dock::LayoutData> layout = dock::readLayoutFile(path);
+    std::optional<dock::LayoutData> layout = dock::readSavedLayout(path);
     if (!layout)
         return std::nullopt;
     for (const HelpCommand& entry : kHelpCommands) {

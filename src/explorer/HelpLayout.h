@@ -8,5 +8,6 @@
 dock::LayoutData BuiltInHelpLayout();
 
 // A stored layout of the help window, taken only when it holds every
-// command of the built-in one with its kind; none otherwise.
+// command of the built-in one with its kind; none otherwise. A damaged
+// file is set aside and the user told (dock::readSavedLayout).
 std::optional<dock::LayoutData> ReadHelpLayout(const QString& path);

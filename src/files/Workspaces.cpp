@@ -17,6 +17,7 @@
 #include "platform/Host.h"
 #include "platform/KorvoError.h"
 #include "platform/Prompt.h"
+#include "platform/dock/LayoutText.h"
 #include "vocabulary/WindowKeys.h"
 
 #include <QDir>
@@ -76,9 +77,10 @@ void restoreActiveWindow(const QString& key, long caretPosition) {
         SciGotoPos(caretPosition);
 }
 
-void openWorkspace(const WorkspaceContent& content) {
-    // A layout that does not decode (one saved on Windows) is passed over:
-    // the documents then get new windows and the last one opened stays active.
+void openWorkspace(const QString& path, const WorkspaceContent& content) {
+    // A layout that does not decode (one saved on Windows, or a damaged one)
+    // is passed over: the documents then get new windows and the last one
+    // opened stays active.
     const bool restored = platform::host().loadLayoutText(content.windows);
     const QString layoutActiveKey = restored ? platform::host().activeDocumentWindowKey() : QString();
     for (const WorkspaceProject& project : content.projects) {
@@ -89,6 +91,11 @@ void openWorkspace(const WorkspaceContent& content) {
     }
     tidyDocumentWindows();
     restoreActiveWindow(restored ? layoutActiveKey : platform::host().activeDocumentWindowKey(), content.caretPosition);
+    // The file stays as it is; each opening passes its layout over again.
+    if (!restored && dock::isKorvoLayoutText(content.windows))
+        platform::MsgBox(QStringLiteral("The window layout saved in the workspace ") + path +
+                             QStringLiteral(" is damaged and was not used."),
+                         platform::vbExclamation);
 }
 
 }
@@ -150,7 +157,7 @@ bool LoadWorkSpace(const QString& path) {
         if (!platform::host().closeAllDocuments())
             return false;
         const QScopedValueRollback loading(gLoadingWorkspace, true);
-        openWorkspace(*content);
+        openWorkspace(path, *content);
         return true;
     } catch (...) {
         SetErrorLog(QStringLiteral("LoadWorkSpace"), QStringLiteral("Mod_File"));

@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowUpdateLock.h"
+#include "platform/dock/SavedLayout.h"
 #include "shell/LayoutSlots.h"
 #include "shell/WindowPlacement.h"
 #include "shell/frmMain.h"
@@ -124,10 +125,14 @@ void SwitchToLayout(int slot) {
                              platform::vbOKOnly | platform::vbExclamation);
             return;
         }
+        // A damaged slot changes nothing: the layout and the documents stay as they are.
+        const std::optional<dock::LayoutData> layout = dock::readSavedLayout(path);
+        if (!layout)
+            return;
         keepQuickHelpLine(*main);
         const KeptStatusPanes panes(*main->DS);
         FrozenMainWindow frozen(*main, true);
-        main->DS->loadLayout(path);
+        main->DS->applyLayout(*layout);
         main->AdditionalUISetup();
         main->AddDockForms(false);
         showSessionState(*main, panes);

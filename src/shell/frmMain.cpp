@@ -23,6 +23,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/dock/HostLayer.h"
+#include "platform/dock/SavedLayout.h"
 #include "vocabulary/SettingsValues.h"
 #include "shell/DockForms.h"
 #include "platform/Host.h"
@@ -91,7 +92,8 @@ void frmMain::Form_Load() {
         ApplyPlacement(*this, ReadStartPlacement(section, screenTwips(*this)));
         if (!DS->loadLayout(DefaultLayoutPath()))
             DS->loadLayout(BuiltInLayoutPath());
-        DS->loadLayout(LayoutFilePath(0));
+        if (const std::optional<dock::LayoutData> saved = dock::readSavedLayout(LayoutFilePath(0)))
+            DS->applyLayout(*saved);
         AdditionalUISetup();
         AddDockForms(true);
         ApplyUIStyle();

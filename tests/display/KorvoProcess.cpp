@@ -92,6 +92,38 @@ QString KorvoProcess::windowTitle(const QString& window) {
     return display::xdotool({QStringLiteral("getwindowname"), window}).trimmed();
 }
 
+bool KorvoProcess::answerBox(const QString& key) {
+    QString box;
+    const auto boxShown = [this, &box] {
+        box = shownDialog();
+        return !box.isEmpty() || process_.state() == QProcess::NotRunning;
+    };
+    if (!display::waitFor(boxShown, 60000) || box.isEmpty())
+        return false;
+    QElapsedTimer sinceAsked;
+    // Asked again every few seconds, in case the window manager lost the request.
+    const auto answered = [this, &box, &key, &sinceAsked] {
+        if (process_.state() == QProcess::NotRunning || !shownWindowIds().contains(box))
+            return true;
+        if (!sinceAsked.isValid() || sinceAsked.elapsed() > 2000) {
+            if (display::activeWindow() == box.toULongLong())
+                display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+            else
+                display::xdotool({QStringLiteral("windowactivate"), box});
+            sinceAsked.start();
+        }
+        return false;
+    };
+    return display::waitFor(answered, 60000) && process_.state() == QProcess::Running;
+}
+
+void KorvoProcess::pressKeys(const QStringList& keys) {
+    display::xdotool({QStringLiteral("windowactivate"), window_});
+    EXPECT_TRUE(display::waitFor([this] { return display::activeWindow() == window_.toULongLong(); }));
+    for (const QString& key : keys)
+        display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("60"), key});
+}
+
 QRect KorvoProcess::clientGeometryOf(const QString& window) {
     return windowGeometry(window);
 }

@@ -23,6 +23,13 @@ public:
     QString shownDialog() const;
     // The title of an X window.
     static QString windowTitle(const QString& window);
+    // Waits for a box of the process and answers it with a key (xdotool's
+    // name of it) as the user does, once it has the focus; true when the
+    // box went and the process runs on.
+    bool answerBox(const QString& key = QStringLiteral("Return"));
+    // Gives the main window the focus and presses the keys there, one
+    // xdotool key name (a chord such as alt+v) after another.
+    void pressKeys(const QStringList& keys);
     qint64 processId() const { return process_.processId(); }
     // The main window's client area as the X server has it.
     QRect clientGeometry() const { return clientGeometryOf(window_); }

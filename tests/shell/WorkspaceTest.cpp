@@ -14,6 +14,7 @@
 #include "shell/MainWindowHost.h"
 #include "vocabulary/WindowKeys.h"
 
+#include "support/DamagedWindowState.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -116,6 +117,23 @@ TEST_F(WorkspaceTest, AWorkspaceFromElsewhereStillOpensItsFiles) {
     ASSERT_TRUE(LoadWorkSpace(workspace()));
     EXPECT_EQ(windowKeys(), QStringList{homeFile("x.bb")});
     EXPECT_EQ(SciGetCurrentPos(), 5);
+}
+
+// The file stays as it is, and each opening passes its layout over again.
+TEST_F(WorkspaceTest, AWorkspaceWhoseWindowStateIsDamagedOpensItsFilesAndSaysSo) {
+    openSession();
+    ASSERT_TRUE(SaveWorkSpace(workspace()));
+    DamageWindowState(workspace(), 15, '\x7f');
+    const QByteArray damaged = readAll(workspace());
+    for (int opening = 1; opening <= 2; ++opening) {
+        prompts.clear();
+        ASSERT_TRUE(LoadWorkSpace(workspace()));
+        EXPECT_EQ(projectKeys(), (QStringList{gameFile(), homeFile("x.bb")}));
+        EXPECT_EQ(windowKeys(), (QStringList{homeFile("game/main.bb"), homeFile("game/util.bb"), homeFile("x.bb")}));
+        ASSERT_EQ(prompts.size(), 1) << "opening " << opening;
+        EXPECT_TRUE(prompts[0].text.contains(workspace())) << prompts[0].text.toStdString();
+        EXPECT_EQ(readAll(workspace()), damaged);
+    }
 }
 
 TEST_F(WorkspaceTest, AProgramNamedByAWorkspaceOpensAsTextAndNeverRuns) {

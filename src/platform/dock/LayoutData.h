@@ -75,7 +75,7 @@ struct LayoutData {
     QList<CommandData> commands;
     QList<BarData> bars;
     QList<DockData> docks;
-    QByteArray windowState;  // QMainWindow::saveState, empty for none
+    QByteArray windowState;  // QMainWindow::saveState, empty for none; read ones are checked (WindowStateCheck)
     bool operator==(const LayoutData&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/AtomicFileWrite.h"
+#include "platform/dock/WindowStateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,6 +242,8 @@ LayoutData parse(const QByteArray& json) {
     layout.windowState = QByteArray::fromBase64(state.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (layout.windowState.isEmpty() && !state.isEmpty())
         throw Fault{QStringLiteral("the window state is not base64")};
+    if (const std::optional<QString> fault = windowStateFault(layout))
+        throw Fault{*fault};
     return layout;
 }
 

@@ -9,8 +9,9 @@
 
 // Korvo's layout files: JSON text of a LayoutData, the window state as
 // base64. Reading is all or nothing: any fault in the text (bad JSON, an
-// unknown kind, a repeated key, an entry naming no command) gives no
-// layout and a reason.
+// unknown kind, a repeated key, an entry naming no command, a window state
+// unfit for the window of these docks and tool bars) gives no layout and a
+// reason.
 namespace dock {
 
 // The name a layout file gives a command's kind: "plain", "popup", "list" ...

@@ -20,6 +20,12 @@ QString layoutToText(const LayoutTextData& data) {
     return QString::fromLatin1(QJsonDocument(all).toJson(QJsonDocument::Compact).toBase64());
 }
 
+bool isKorvoLayoutText(const QString& text) {
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && QJsonDocument::fromJson(*decoded).object().contains(QLatin1String("layout"));
+}
+
 std::optional<LayoutTextData> layoutFromText(const QString& text) {
     const QByteArray::FromBase64Result decoded =
         QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);

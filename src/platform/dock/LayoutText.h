@@ -28,5 +28,8 @@ struct LayoutTextData {
 
 QString layoutToText(const LayoutTextData& data);
 std::optional<LayoutTextData> layoutFromText(const QString& text);
+// Whether layoutToText wrote the text, whether it reads whole now or not;
+// another program's layout text is none.
+bool isKorvoLayoutText(const QString& text);
 
 }

@@ -1,13 +1,26 @@
 #include "platform/dock/LayoutFile.h"
 #include "support/TestEnvironment.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QSize>
 
 using namespace dock;
 
 namespace {
+
+// A main window's state with no dock window placed and no tool bar, as Qt writes it.
+QByteArray emptyWindowState() {
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << qint32(0xff) << qint32(0) << quint8(0xfd) << qint32(0) << QSize(800, 600);
+    for (const qint32 side : {4, 4, 8, 8})
+        out << side;
+    out << quint8(0xfc) << qint32(0);
+    return state;
+}
 
 LayoutData smallLayout() {
     LayoutData layout;
@@ -29,7 +42,7 @@ LayoutData smallLayout() {
     layout.commands = {save, recent, file};
     layout.bars = {{BarKind::MenuBar, QStringLiteral("MainMenu"), QStringLiteral("Menu"), true, {{QStringLiteral("File"), false}}}};
     layout.docks = {{QStringLiteral("Output"), QStringLiteral("Output window"), DockArea::Bottom, false}};
-    layout.windowState = QByteArray("\x00\x01state", 7);
+    layout.windowState = emptyWindowState();
     return layout;
 }
 
@@ -61,6 +74,11 @@ TEST(LayoutFile, AnyFaultGivesNoLayout) {
     }
     EXPECT_FALSE(layoutFromJson(json.left(json.size() / 2)));
     EXPECT_FALSE(layoutFromJson("[]"));
+    LayoutData fiveDockAreas = smallLayout();
+    fiveDockAreas.windowState[12] = 5;
+    QString reason;
+    EXPECT_FALSE(layoutFromJson(layoutToJson(fiveDockAreas), &reason));
+    EXPECT_TRUE(reason.startsWith(QLatin1String("The window state"))) << reason.toStdString();
 }
 
 TEST(LayoutFile, ALayoutOfOneShortcutPerCommandStillReads) {
