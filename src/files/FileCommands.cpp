@@ -11,7 +11,6 @@
 #include "files/projects/frmProjectEx.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/MessageHelpers.h"
-#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -53,8 +52,7 @@ void RegisterFileCommands() {
         {"Save File", [] { SaveDocument(gActiveDoc); }},
         {"Save All Files", [] { SaveAllFiles(); }},
         {"Save File As", [] { SaveDocumentAs(gActiveDoc); }},
-        {"Load Last Workspace",
-         [] { LoadWorkSpace(FixDoubleBackslash(platform::programSubfolder(QStringLiteral("conf/LastWorkspace.kws")))); }},
+        {"Load Last Workspace", [] { LoadWorkSpace(LastWorkspacePath()); }},
         {"Open Workspace", OpenWorkspace},
         {"Save Workspace As", SaveWorkSpaceAs},
         {"Save This Project", onPanel<&frmProjectEx::cmdSaveProject_Click>},

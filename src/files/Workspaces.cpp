@@ -16,12 +16,12 @@
 #include "platform/AtomicFileWrite.h"
 #include "platform/Host.h"
 #include "platform/KorvoError.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompt.h"
 #include "platform/dock/LayoutText.h"
 #include "vocabulary/WindowKeys.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QScopedValueRollback>
 
 namespace {
@@ -42,11 +42,19 @@ WorkspaceContent currentWorkspace() {
     return content;
 }
 
-std::optional<WorkspaceContent> readWorkspace(const QString& path) {
-    QByteArray bytes;
-    if (!platform::readFileBytes(path, bytes))
-        RaiseError(ErrPathFileAccess, platform::fileReadFailure(path));
-    return ReadWorkspaceFile(DecodeAttributeLines(bytes));
+// The workspace file this session could not read: the user was told then,
+// so the exit does not name it again when it cannot write it either.
+QString gToldUnreadable;
+
+void reportUnreadableWorkspace(const QString& path) {
+    gToldUnreadable = path;
+    platform::MsgBox(QStringLiteral("Could not open the workspace:\r\n") + platform::fileReadFailure(path),
+                     platform::vbExclamation, QStringLiteral("Workspace Could Not Be Loaded"));
+}
+
+bool writeWorkspace(const QString& path) {
+    QDir().mkpath(GetFolderOfPath(path, false));
+    return platform::writeFileBytesAtomically(path, EncodeAttributeLines(WorkspaceFileLines(currentWorkspace())));
 }
 
 // Windows of the layout whose document was not reopened go, and so does a
@@ -102,8 +110,7 @@ void openWorkspace(const QString& path, const WorkspaceContent& content) {
 
 bool SaveWorkSpace(const QString& path) {
     try {
-        QDir().mkpath(GetFolderOfPath(path, false));
-        if (!platform::writeFileBytesAtomically(path, EncodeAttributeLines(WorkspaceFileLines(currentWorkspace())))) {
+        if (!writeWorkspace(path)) {
             ReportWriteFailure(path, QStringLiteral("SaveWorkSpace"), QStringLiteral("Mod_File"));
             return false;
         }
@@ -111,6 +118,24 @@ bool SaveWorkSpace(const QString& path) {
     } catch (...) {
         SetErrorLog(QStringLiteral("SaveWorkSpace"), QStringLiteral("Mod_File"));
         return false;
+    }
+}
+
+QString LastWorkspacePath() {
+    return FixDoubleBackslash(platform::programSubfolder(QStringLiteral("conf/LastWorkspace.kws")));
+}
+
+void SaveLastWorkspace() {
+    const QString path = LastWorkspacePath();
+    if (path != gToldUnreadable) {
+        SaveWorkSpace(path);
+        return;
+    }
+    try {
+        if (!writeWorkspace(path))
+            LogWriteFailure(path, QStringLiteral("SaveWorkSpace"), QStringLiteral("Mod_File"));
+    } catch (...) {
+        SetErrorLog(QStringLiteral("SaveWorkSpace"), QStringLiteral("Mod_File"));
     }
 }
 
@@ -145,11 +170,18 @@ bool LoadWorkSpace(const QString& path) {
                              platform::vbExclamation);
             return false;
         }
-        if (!QFileInfo(path).isFile()) {
+        if (!PathExists(path)) {
             platform::MsgBox(QStringLiteral("No valid workspace file found !"), platform::vbExclamation);
             return false;
         }
-        const std::optional<WorkspaceContent> content = readWorkspace(path);
+        QByteArray bytes;
+        if (!platform::readFileBytes(path, bytes)) {
+            reportUnreadableWorkspace(path);
+            return false;
+        }
+        if (path == gToldUnreadable)
+            gToldUnreadable.clear();
+        const std::optional<WorkspaceContent> content = ReadWorkspaceFile(DecodeAttributeLines(bytes));
         if (!content) {
             platform::MsgBox(QStringLiteral("Invalid workspace file !"), platform::vbCritical);
             return false;

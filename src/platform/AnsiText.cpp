@@ -10,6 +10,7 @@
 #include <array>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +119,11 @@ QString fileReadFailure(const QString& path, qint64 maxBytes) {
         return QStringLiteral("Not a regular file: ") + path;
     if (info.size() > maxBytes)
         return QStringLiteral("File larger than %1: ").arg(QLocale::c().formattedDataSize(maxBytes, 0)) + path;
+    // The system's own reason, such as a permission the user lacks.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + path;
+    ::close(fd);
     return QStringLiteral("Path/File access error: ") + path;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/LayoutCommands.h"
 
-#include "files/RecentFilesProjects.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/errors/ErrorLog.h"
 #include "platform/AtomicFileWrite.h"
@@ -45,16 +44,20 @@ private:
     std::optional<platform::ScopedWindowUpdateLock> locked_;
 };
 
-// What the status panes show belongs to the session, not to a layout: a
-// load brings back the texts the layout was saved with, and the set-up
+// What the user has now belongs to the session, not to a layout: a load
+// brings back the status panes' texts, the recent files and projects and the
+// external tools as they were when the layout was saved, and the set-up
 // after it empties the function's pane. The caret's pane and the help
 // browser's progress share their place, so which one shows is kept too.
-class KeptStatusPanes {
+class KeptSessionState {
 public:
-    explicit KeptStatusPanes(const dock::DockLayer& layer) {
-        for (const dock::Command* command : layer.commands())
+    explicit KeptSessionState(const dock::DockLayer& layer) {
+        for (const dock::Command* command : layer.commands()) {
             if (command->kind() == dock::CommandKind::Pane || command->kind() == dock::CommandKind::ProgressPane)
                 panes_.append({command->key(), command->text(), command->visible()});
+            else if (command->kind() == dock::CommandKind::List)
+                lists_.append({command->key(), command->items()});
+        }
     }
     void restore(const dock::DockLayer& layer) const {
         for (const Pane& pane : panes_)
@@ -62,6 +65,9 @@ public:
                 command->setText(pane.text);
                 command->setVisible(pane.visible);
             }
+        for (const List& list : lists_)
+            if (dock::Command* command = layer.findCommand(list.key); command && command->kind() == dock::CommandKind::List)
+                command->setItems(list.items);
     }
 
 private:
@@ -70,7 +76,12 @@ private:
         QString text;
         bool visible;
     };
+    struct List {
+        QString key;
+        QList<dock::ListItemData> items;
+    };
     QList<Pane> panes_;
+    QList<List> lists_;
 };
 
 // The quick-help line lives in a status pane that a layout load rebuilds.
@@ -79,12 +90,12 @@ void keepQuickHelpLine(frmMain& main) {
     main.Rtb->hide();
 }
 
-// A layout brings back the combos empty, the panes' texts and the commands
-// enabled as they were for the document active when it was saved: the
-// session's own come back over them.
-void showSessionState(frmMain& main, const KeptStatusPanes& panes) {
+// A layout brings back the combos empty, the panes' texts, the lists and the
+// commands enabled as they were for the document active when it was saved:
+// the session's own come back over them.
+void showSessionState(frmMain& main, const KeptSessionState& session) {
     main.FillCommandCombos();
-    panes.restore(*main.DS);
+    session.restore(*main.DS);
     main.UpdateCommandUI();
 }
 
@@ -130,12 +141,12 @@ void SwitchToLayout(int slot) {
         if (!layout)
             return;
         keepQuickHelpLine(*main);
-        const KeptStatusPanes panes(*main->DS);
+        const KeptSessionState session(*main->DS);
         FrozenMainWindow frozen(*main, true);
         main->DS->applyLayout(*layout);
         main->AdditionalUISetup();
         main->AddDockForms(false);
-        showSessionState(*main, panes);
+        showSessionState(*main, session);
         const WindowPlacement placement = ReadSlotPlacement(LayoutSectionName(slot));
         if (placement.state == 2)
             main->setWindowState(Qt::WindowMaximized);
@@ -158,9 +169,8 @@ void ResetLayout() {
             platform::vbYesNo | platform::vbQuestion, QStringLiteral("Korvo - Reset Layout"));
         if (answer != platform::vbYes)
             return;
-        SaveRecentFilesProjects();
         keepQuickHelpLine(*main);
-        const KeptStatusPanes panes(*main->DS);
+        const KeptSessionState session(*main->DS);
         {
             FrozenMainWindow frozen(*main, false);
             if (!main->DS->loadLayout(DefaultLayoutPath()))
@@ -169,8 +179,7 @@ void ResetLayout() {
         }
         main->setWindowState(Qt::WindowNoState);
         main->AddDockForms(true);
-        showSessionState(*main, panes);
-        LoadRecentFilesProjects();
+        showSessionState(*main, session);
     } catch (...) {
         SetErrorLog(QStringLiteral("ResetLayout"), QStringLiteral("Mod_MenuCommands"));
     }

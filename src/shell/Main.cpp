@@ -3,10 +3,8 @@
 #include "files/CommandLineFiles.h"
 #include "files/Workspaces.h"
 #include "files/OpenDocuments.h"
-#include "foundation/FileHelpers.h"
 #include "foundation/FontHelpers.h"
 #include "foundation/errors/ErrorLog.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 #include "settings/UIStyle.h"
@@ -27,7 +25,7 @@ void openStartFiles(const QStringList& arguments) {
         return;
     }
     if (gStartUp == 1)
-        LoadWorkSpace(FixDoubleBackslash(platform::programSubfolder(QStringLiteral("conf/LastWorkspace.kws"))));
+        LoadWorkSpace(LastWorkspacePath());
     else if (gStartUp == 2)
         NewFile();
 }

@@ -218,7 +218,7 @@ bool frmMain::Form_QueryUnload() {
         if (receiver_)
             receiver_->release();
         frmFind::Unload();
-        SaveWorkSpace(FixDoubleBackslash(platform::programSubfolder(QStringLiteral("conf/LastWorkspace.kws"))));
+        SaveLastWorkspace();
         if (!SaveChangedProjects())
             return cancelled();
         for (const QPointer<dock::DocumentWindow>& window : DS->documents().guardedWindows()) {

@@ -7,14 +7,18 @@
 #include "build/CompilerListFile.h"
 #include "language/keywords/Compiler.h"
 #include "platform/Prompt.h"
+#include "platform/SettingsStore.h"
 #include "platform/dock/LayoutFile.h"
 #include "shell/LayoutSlots.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+
+#include <sys/stat.h>
 
 // A file of Korvo's that is gone or damaged is told in one box that names
 // it and says what Korvo does instead; no error form, and the start or the
@@ -55,6 +59,28 @@ protected:
             platform::MsgBox(text, style, title);
         }
         return image;
+    }
+
+    // The earlier session gave Open Workspace a shortcut.
+    static void giveOpenWorkspaceAShortcut() {
+        dock::LayoutData layout = *dock::readLayoutFile(QStringLiteral(":/Layout.mp"));
+        for (dock::CommandData& command : layout.commands)
+            if (command.key == QLatin1String("Open Workspace"))
+                command.shortcuts = QStringList{QStringLiteral("Ctrl+Shift+W")};
+        ASSERT_TRUE(dock::writeLayoutFile(LayoutFilePath(0), layout));
+    }
+
+    // File, Open Workspace by its shortcut, the file's path typed into the chooser; the chooser's window.
+    static QString openWorkspace(KorvoProcess& korvo, const QString& path) {
+        EXPECT_TRUE(display::clickToActivate(korvo.mainWindowId()));
+        display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+shift+w")});
+        EXPECT_TRUE(korvo.waitForDialog()) << korvo.report().toStdString();
+        const QString chooser = korvo.shownDialog();
+        EXPECT_EQ(KorvoProcess::windowTitle(chooser).toStdString(), "Open Workspace");
+        EXPECT_TRUE(display::waitFor([&chooser] { return display::activeWindow() == chooser.toULongLong(); }));
+        display::xdotool({QStringLiteral("type"), path});
+        display::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        return chooser;
     }
 
     // Waits for korvo's next box other than `after`: it is the box of that
@@ -121,12 +147,7 @@ TEST_F(DamagedFilesDisplay, AKeywordFileListedTwiceIsToldAndTheFileOpens) {
 }
 
 TEST_F(DamagedFilesDisplay, AProjectGoneFromAWorkspaceIsNamedAndTheRestOpens) {
-    // The earlier session gave Open Workspace a shortcut.
-    dock::LayoutData layout = *dock::readLayoutFile(QStringLiteral(":/Layout.mp"));
-    for (dock::CommandData& command : layout.commands)
-        if (command.key == QLatin1String("Open Workspace"))
-            command.shortcuts = QStringList{QStringLiteral("Ctrl+Shift+W")};
-    ASSERT_TRUE(dock::writeLayoutFile(LayoutFilePath(0), layout));
+    ASSERT_NO_FATAL_FAILURE(giveOpenWorkspaceAShortcut());
     const QString gone = work(QStringLiteral("gone.kpf"));
     writeAll(work(QStringLiteral("two.kws")),
              "[Korvo WorkSpace File]\r\n<Settings>\r\n Version=\"1\"\r\n CPOS=\"0\"\r\n</Settings>\r\n<Workspace>\r\n"
@@ -135,14 +156,8 @@ TEST_F(DamagedFilesDisplay, AProjectGoneFromAWorkspaceIsNamedAndTheRestOpens) {
 
     KorvoProcess korvo(work(QString()));
     ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
-    ASSERT_TRUE(display::clickToActivate(korvo.mainWindowId()));
-    display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+shift+w")});
-    ASSERT_TRUE(korvo.waitForDialog()) << korvo.report().toStdString();
-    const QString chooser = korvo.shownDialog();
-    ASSERT_EQ(KorvoProcess::windowTitle(chooser).toStdString(), "Open Workspace");
-    ASSERT_TRUE(display::waitFor([&chooser] { return display::activeWindow() == chooser.toULongLong(); }));
-    display::xdotool({QStringLiteral("type"), work(QStringLiteral("two.kws"))});
-    display::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString chooser = openWorkspace(korvo, work(QStringLiteral("two.kws")));
+    ASSERT_FALSE(HasFailure());
     expectBoxThenAnswer(korvo,
                         "Could not open the project:\r\nFile not found: " + gone +
                             "\r\n\r\nThe rest of the workspace opens without it.",
@@ -151,4 +166,49 @@ TEST_F(DamagedFilesDisplay, AProjectGoneFromAWorkspaceIsNamedAndTheRestOpens) {
     const QByteArray saved = readAll(homeFile(QStringLiteral("conf/LastWorkspace.kws")));
     EXPECT_TRUE(saved.contains("one.bb")) << saved.toStdString();
     EXPECT_FALSE(saved.contains("gone.kpf")) << saved.toStdString();
+}
+
+// As a user, whom a file of mode 000 refuses: the workspace handed over, the
+// one chosen with File, Open Workspace and the last one at start are each
+// named with the reason in one box, and Korvo goes on; the exit does not
+// name the last workspace again, and no file changes.
+TEST_F(DamagedFilesDisplay, AnUnreadableWorkspaceIsNamedByEveryRoadAndKorvoGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(giveOpenWorkspaceAShortcut());
+    const QString shut = work(QStringLiteral("shut.kws"));
+    const QByteArray workspace = "[Korvo WorkSpace File]\r\n<Settings>\r\n Version=\"1\"\r\n CPOS=\"0\"\r\n</Settings>\r\n"
+                                 "<Workspace>\r\n Windows=\"\"\r\n</Workspace>\r\n<Projects>\r\n Path=\"" +
+                                 work(QStringLiteral("one.bb")).toUtf8() + "\" Single=\"True\"\r\n</Projects>\r\n";
+    writeAll(shut, workspace);
+    ASSERT_TRUE(QFile::setPermissions(shut, {}));
+    const auto unreadable = [](const QString& path) {
+        return "Could not open the workspace:\r\nPermission denied: " + path;
+    };
+    {
+        KorvoProcess korvo(work(QString()), {shut}, KorvoProcess::Rights::User);
+        expectBoxThenAnswer(korvo, unreadable(shut), platform::vbExclamation, QStringLiteral("Workspace Could Not Be Loaded"));
+        ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+        const QString chooser = openWorkspace(korvo, shut);
+        ASSERT_FALSE(HasFailure());
+        expectBoxThenAnswer(korvo, unreadable(shut), platform::vbExclamation, QStringLiteral("Workspace Could Not Be Loaded"),
+                            chooser);
+        ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
+    }
+
+    const QString last = homeFile(QStringLiteral("conf/LastWorkspace.kws"));
+    writeAll(last, workspace);
+    ASSERT_TRUE(QFile::setPermissions(last, {}));
+    platform::SaveSetting(QStringLiteral("Options"), QStringLiteral("gStartUp"), QStringLiteral("1"));
+    KorvoProcess korvo(work(QString()), {}, KorvoProcess::Rights::User);
+    expectBoxThenAnswer(korvo, unreadable(last), platform::vbExclamation, QStringLiteral("Workspace Could Not Be Loaded"));
+    ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+    ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
+    for (const QString& path : {shut, last}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0u) << path.toStdString();
+        EXPECT_EQ(readAll(path), workspace) << path.toStdString();
+    }
+    // The exit's failed write is in the error log, which a user who
+    // reports the fault sends.
+    EXPECT_TRUE(readAll(homeFile(QStringLiteral("error.log"))).contains("LastWorkspace.kws"));
 }

@@ -43,10 +43,17 @@ QRect windowGeometry(const QString& window) {
 
 }
 
-KorvoProcess::KorvoProcess(const QString& workingFolder, const QStringList& arguments) : display_(qEnvironmentVariable("DISPLAY")) {
+KorvoProcess::KorvoProcess(const QString& workingFolder, const QStringList& arguments, Rights rights)
+    : display_(qEnvironmentVariable("DISPLAY")) {
     process_.setWorkingDirectory(workingFolder);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(QStringLiteral(KORVO_BINARY), arguments);
+    if (rights == Rights::User)
+        // Without the capabilities that let root pass over a file's permissions, a file of
+        // mode 000 refuses korvo as it refuses a user.
+        process_.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"),
+                                                              QStringLiteral(KORVO_BINARY)} + arguments);
+    else
+        process_.start(QStringLiteral(KORVO_BINARY), arguments);
     EXPECT_TRUE(process_.waitForStarted(30000)) << process_.errorString().toStdString();
 }
 

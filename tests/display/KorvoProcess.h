@@ -10,7 +10,10 @@
 // settings folders) and a working folder of the test's choice.
 class KorvoProcess {
 public:
-    explicit KorvoProcess(const QString& workingFolder, const QStringList& arguments = {});
+    // Root, as the tests run, reads and writes any file; a user does not.
+    enum class Rights { Root, User };
+
+    explicit KorvoProcess(const QString& workingFolder, const QStringList& arguments = {}, Rights rights = Rights::Root);
     ~KorvoProcess();
 
     // Waits until the main window is mapped; false when the process ended

@@ -10,6 +10,8 @@
 #include "shell/LayoutSlots.h"
 #include "shell/frmMain.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -86,20 +88,28 @@ protected:
     }
 
     // Where the user clicks, in the main window's client area, to choose these
-    // entries of the View menu: the menu's title first.
-    QList<QPoint> viewMenuClicks(const QStringList& entries) {
+    // entries of a menu of the menu bar: the menu's title first. An entry that
+    // opens a menu of its own is clicked, and the entries after it are that menu's.
+    QList<QPoint> menuClicks(const QString& menu, const QStringList& entries) {
         QMenuBar* bar = main->menuBar();
         QList<QPoint> clicks;
         for (QAction* title : bar->actions())
-            if (title->text().remove(QLatin1Char('&')) == QLatin1String("View") &&
-                display::click(*bar, bar->actionGeometry(title).center()))
+            if (title->text().remove(QLatin1Char('&')) == menu && display::click(*bar, bar->actionGeometry(title).center()))
                 clicks.append(bar->mapTo(main, bar->actionGeometry(title).center()));
-        QMenu* view = openPopup();
+        QMenu* open = openPopup();
         for (const QString& text : entries)
-            for (QAction* entry : view ? view->actions() : QList<QAction*>())
-                if (entry->text() == text)
-                    clicks.append(main->mapFromGlobal(view->mapToGlobal(view->actionGeometry(entry).center())));
-        closePopup();
+            for (QAction* entry : open ? open->actions() : QList<QAction*>())
+                if (entry->text() == text) {
+                    clicks.append(main->mapFromGlobal(open->mapToGlobal(open->actionGeometry(entry).center())));
+                    if (entry->menu() && display::click(*open, open->actionGeometry(entry).center()))
+                        open = display::waitFor([entry] { return entry->menu()->isVisible(); }) ? entry->menu() : nullptr;
+                    break;
+                }
+        // Escape closes one menu at a time.
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            display::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            EXPECT_TRUE(display::waitFor([popup] { return QApplication::activePopupWidget() != popup; }));
+        }
         return clicks;
     }
 
@@ -143,7 +153,7 @@ TEST_F(LayoutSwitchDisplay, TheFloatingPanelsOfASwitchedToLayoutAreDrawn) {
         ASSERT_TRUE(display::waitFor([&window, place] { return globalRect(window) == place; })) << key.toStdString();
     }
     chooseFromMenuBar(QStringLiteral("View"), QStringLiteral("Save As Layout 1"));
-    const QList<QPoint> clicks = viewMenuClicks({QStringLiteral("Switch To Layout 1"), QStringLiteral("Switch To Layout 2")});
+    const QList<QPoint> clicks = menuClicks(QStringLiteral("View"), {QStringLiteral("Switch To Layout 1"), QStringLiteral("Switch To Layout 2")});
     ASSERT_EQ(clicks.size(), 3);
     QList<std::pair<QRect, QImage>> drawn;
     for (int round = 1; round <= 2; ++round) {
@@ -277,4 +287,121 @@ TEST_F(ResetLayoutDisplay, ResetPutsEveryPanelInThePlaceAndSizeOfAFreshStart) {
     restart();
     EXPECT_TRUE(display::waitFor([this, &fresh] { return panelPlaces() == fresh; }))
         << "after a restart: " << panelPlaces().join(QStringLiteral("; ")).toStdString();
+}
+
+namespace {
+
+// Two external tools, each leaving a file of its name in the program folder when it runs.
+class SessionListsDisplay : public LayoutSwitchDisplay {
+protected:
+    void beforeStart() override { writeTools({QStringLiteral("ToolA"), QStringLiteral("ToolB")}); }
+
+    void writeTools(const QStringList& names) {
+        QByteArray file = "1\r\n" + QByteArray::number(names.size()) + "\r\n";
+        for (const QString& name : names)
+            file += name.toUtf8() + "\r\n/usr/bin\r\ntouch " + ran(name).toUtf8() + "\r\n 0 \r\n";
+        writeAll(homeFile(QStringLiteral("conf/ExTools.dat")), file);
+    }
+    QString ran(const QString& tool) const { return homeFile(QStringLiteral("ran-") + tool); }
+
+    // Clicks at the points of korvo's client area, each once the menu the
+    // click before opened shows; the last menu opened as the screen shows
+    // it, painted in full; a null image when a click opened nothing.
+    static QImage openMenu(KorvoProcess& korvo, const QList<QPoint>& points) {
+        QRect opened;
+        for (const QPoint& point : points) {
+            const QList<QRect> before = korvo.shownWindows();
+            display::clickAt(korvo.clientGeometry().topLeft() + point);
+            const bool shown = display::waitFor([&] {
+                for (const QRect& window : korvo.shownWindows())
+                    if (!before.contains(window))
+                        return (opened = window), true;
+                return false;
+            }, 10000);
+            if (!shown)
+                return {};
+        }
+        QImage image;
+        display::waitFor([&] {
+            const QImage now = onScreen(opened);
+            const bool painted = now == image;
+            image = now;
+            return painted;
+        });
+        return image;
+    }
+
+    // The menu of korvo's File menu and its Run External Tool menu, each
+    // shown and closed again; a screenshot of each for a person to look at.
+    QList<QImage> menusShown(KorvoProcess& korvo, const QList<QPoint>& file, const QList<QPoint>& tools, const QString& when) {
+        QList<QImage> shown;
+        for (const QList<QPoint>& menu : {file, tools}) {
+            shown.append(openMenu(korvo, menu));
+            shot(when + (menu == file ? QStringLiteral("-file") : QStringLiteral("-tools")));
+            display::xdotool({QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+            EXPECT_TRUE(display::waitFor([&korvo] { return korvo.shownWindows().size() == 1; })) << when.toStdString();
+        }
+        return shown;
+    }
+};
+
+}
+
+// The recent files of a slot saved with one file open, and the tools of
+// when it was saved, never come back over the session's: after Switch To
+// Layout and after Reset Layout, the File menu and the Run External Tool
+// menu read as after the start, each tool runs, and the exit keeps every
+// recent file.
+TEST_F(SessionListsDisplay, ASwitchOrAResetKeepsTheRecentFilesAndTheToolsOfNow) {
+    const QList<QPoint> view = menuClicks(QStringLiteral("View"), {QStringLiteral("Save As Layout 1"), QStringLiteral("Switch To Layout 1"),
+                                                                  QStringLiteral("Reset Layout")});
+    const QList<QPoint> tools =
+        menuClicks(QStringLiteral("Compile"), {QStringLiteral("Run External Tool"), QStringLiteral("ToolA"), QStringLiteral("ToolB")});
+    const QList<QPoint> file = menuClicks(QStringLiteral("File"), {});
+    ASSERT_EQ(view.size(), 4);
+    ASSERT_EQ(tools.size(), 4);
+    ASSERT_EQ(file.size(), 1);
+    close();
+    const QStringList bb = {homeFile(QStringLiteral("a.bb")), homeFile(QStringLiteral("b.bb")), homeFile(QStringLiteral("c.bb"))};
+    for (const QString& path : bb)
+        writeAll(path, "Print 1\r\n");
+    const auto choose = [](KorvoProcess& korvo, const QList<QPoint>& points) {
+        ASSERT_FALSE(openMenu(korvo, points.mid(0, points.size() - 1)).isNull());
+        display::clickAt(korvo.clientGeometry().topLeft() + points.last());
+    };
+
+    // An earlier session saved slot 1 with a.bb open and OldTool, which is gone since.
+    writeTools({QStringLiteral("OldTool")});
+    {
+        KorvoProcess korvo(home(), {bb[0]});
+        ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+        ASSERT_NO_FATAL_FAILURE(choose(korvo, view.mid(0, 2)));
+        ASSERT_TRUE(display::waitFor([] { return QFile::exists(LayoutFilePath(1)); }));
+        ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
+    }
+    writeTools({QStringLiteral("ToolA"), QStringLiteral("ToolB")});
+    KorvoProcess korvo(home(), {bb[1], bb[2]});
+    ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+    const QList<QImage> started = menusShown(korvo, file, tools.mid(0, 2), QStringLiteral("started"));
+    ASSERT_FALSE(started[0].isNull() || started[1].isNull());
+
+    const auto menusAsStarted = [&](const QString& when, const QString& tool, const QPoint& toolEntry) {
+        EXPECT_TRUE(display::waitFor([&] { return menusShown(korvo, file, tools.mid(0, 2), when) == started; }))
+            << "after " << when.toStdString() << " the File menu or the Run External Tool menu does not read as after the start";
+        ASSERT_NO_FATAL_FAILURE(choose(korvo, {tools[0], tools[1], toolEntry}));
+        EXPECT_TRUE(display::waitFor([&] { return QFile::exists(ran(tool)); })) << tool.toStdString() << " did not run after " << when.toStdString();
+        EXPECT_EQ(korvo.shownDialog(), QString()) << KorvoProcess::windowTitle(korvo.shownDialog()).toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(choose(korvo, {view[0], view[2]}));
+    menusAsStarted(QStringLiteral("switch"), QStringLiteral("ToolB"), tools[3]);
+    ASSERT_NO_FATAL_FAILURE(choose(korvo, {view[0], view[3]}));
+    ASSERT_TRUE(korvo.answerBox(QStringLiteral("Return"))) << "Reset Layout's question: " << korvo.report().toStdString();
+    ASSERT_TRUE(display::waitFor([&korvo] { return !korvo.isMaximised(); })) << "the layout was not reset";
+    menusAsStarted(QStringLiteral("reset"), QStringLiteral("ToolA"), tools[2]);
+    ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
+
+    EXPECT_EQ(platform::GetSetting(QStringLiteral("RecentFilenames"), QStringLiteral("Count")).toStdString(), "3");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(platform::GetSetting(QStringLiteral("RecentFilenames"), QString::number(i)).toStdString(), bb[3 - i].toStdString());
+    EXPECT_FALSE(readAll(homeFile(QStringLiteral("error.log"))).contains("RunExternalTool"));
 }

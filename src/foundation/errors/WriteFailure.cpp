@@ -4,9 +4,13 @@
 #include "platform/AtomicFileWrite.h"
 #include "platform/KorvoError.h"
 
-void ReportWriteFailure(const QString& path, const QString& procedure, const QString& module) {
+void LogWriteFailure(const QString& path, const QString& procedure, const QString& module) {
     LogNewErrorQuietly(ErrPathFileAccess,
                        QStringLiteral("Path/File access error: ") + path + QStringLiteral(": ") + platform::lastWriteFailure(),
                        procedure, module);
+}
+
+void ReportWriteFailure(const QString& path, const QString& procedure, const QString& module) {
+    LogWriteFailure(path, procedure, module);
     platform::ShowWriteFailure(path);
 }
