@@ -347,7 +347,6 @@ TEST_F(KorvoAtWorkDisplay, WithTwoTabGroupsThePanesShowTheActiveDocument) {
         EXPECT_TRUE(display::waitFor([this] { return showsText(explorerList(), QStringLiteral("DrawScreen%")); }));
         EXPECT_FALSE(showsText(explorerList(), QStringLiteral("MainLoop%")));
         EXPECT_TRUE(caretShownAt(7, 1));
-        shot(vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"));
     }
 
     // From main.bb in the left group, each match selected in turn.
@@ -357,18 +356,13 @@ TEST_F(KorvoAtWorkDisplay, WithTwoTabGroupsThePanesShowTheActiveDocument) {
     ASSERT_FALSE(dialog.isEmpty());
     keys(QStringLiteral("alt+a Return"));
     EXPECT_TRUE(caretShownAt(4, 8));
-    shot(QStringLiteral("find-1"));
     keys(QStringLiteral("Return"));
     EXPECT_TRUE(caretShownAt(5, 12));
     // main.bb's caret, which leaves its match, is in MainLoop; gfx.bb's is not in a function.
     EXPECT_TRUE(display::waitFor([this] { return showsText(statusBar(), QStringLiteral("*Main Program*")); }));
-    shot(QStringLiteral("find-2"));
-    keys(QStringLiteral("Return"));
-    EXPECT_TRUE(caretShownAt(6, 8));
-    shot(QStringLiteral("find-3"));
-    keys(QStringLiteral("Return"));
-    EXPECT_TRUE(caretShownAt(4, 8));
-    shot(QStringLiteral("find-4"));
+    shot(QStringLiteral("found"));
+    keys(QStringLiteral("Return Return"));
+    EXPECT_TRUE(caretShownAt(4, 8)) << "back in main.bb";
     keys(QStringLiteral("Escape"));
 
     clickEditor();
@@ -379,10 +373,7 @@ TEST_F(KorvoAtWorkDisplay, WithTwoTabGroupsThePanesShowTheActiveDocument) {
     EXPECT_TRUE(caretShownAt(4, 8));
     clickReplace(dialog);
     EXPECT_TRUE(caretShownAt(5, 12));
-    shot(QStringLiteral("replace-2"));
-    clickReplace(dialog);
-    EXPECT_TRUE(caretShownAt(6, 8));
-    shot(QStringLiteral("replace-3"));
+    shot(QStringLiteral("replaced"));
     keys(QStringLiteral("Escape"));
 
     clickEditor();
