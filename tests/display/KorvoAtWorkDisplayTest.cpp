@@ -26,46 +26,6 @@
 // did from the saved file.
 namespace {
 
-// Whether the text shows in the area as Korvo's labels and lists draw it:
-// in the desktop's font, black on the colour most of the area has.
-bool showsText(const QRect& area, const QString& text) {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> colours;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            ++colours[screen.pixel(x, y)];
-    QRgb background = 0;
-    for (auto colour = colours.cbegin(); colour != colours.cend(); ++colour)
-        if (colour.value() > colours.value(background))
-            background = colour.key();
-    // Blanks after the text, so that a longer number does not show it.
-    const QFontMetrics metrics(QApplication::font());
-    QImage drawn(metrics.horizontalAdvance(text + QStringLiteral("  ")), metrics.height(), QImage::Format_RGB32);
-    drawn.fill(background);
-    {
-        QPainter painter(&drawn);
-        painter.setFont(QApplication::font());
-        painter.setPen(Qt::black);
-        painter.drawText(0, metrics.ascent(), text);
-    }
-    const auto differs = [](QRgb a, QRgb b) {
-        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 48;
-    };
-    const int allowed = drawn.width() * drawn.height() / 100;
-    for (int top = 0; top + drawn.height() <= screen.height(); ++top)
-        for (int left = 0; left + drawn.width() <= screen.width(); ++left) {
-            int wrong = 0;
-            for (int y = 0; y < drawn.height() && wrong <= allowed; ++y)
-                for (int x = 0; x < drawn.width() && wrong <= allowed; ++x)
-                    wrong += differs(drawn.pixel(x, y), screen.pixel(left + x, top + y)) ? 1 : 0;
-            if (wrong <= allowed)
-                return true;
-        }
-    return false;
-}
-
 class KorvoAtWorkDisplay : public KorvoTest {
 protected:
     void SetUp() override {
@@ -117,13 +77,47 @@ protected:
     }
     // Window -> New Horizontal or New Vertical Tab Group, from the keys.
     static void newTabGroup(bool vertical) {
-        keys(QStringLiteral("alt+w"));
-        for (int down = vertical ? 3 : 2; down > 0; --down)
-            keys(QStringLiteral("Down"));
-        keys(QStringLiteral("Return"));
+        keys(vertical ? QStringLiteral("alt+w Down Down Down Return") : QStringLiteral("alt+w Down Down Return"));
     }
     static QImage grab(const QRect& area) {
         return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    }
+    // Whether the text shows in the area as Korvo's labels and lists draw it:
+    // in the desktop's font, black on the colour most of the area has.
+    static bool showsText(const QRect& area, const QString& text) {
+        const QImage screen = grab(area).convertToFormat(QImage::Format_RGB32);
+        QHash<QRgb, int> colours;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                ++colours[screen.pixel(x, y)];
+        QRgb background = 0;
+        for (auto colour = colours.cbegin(); colour != colours.cend(); ++colour)
+            if (colour.value() > colours.value(background))
+                background = colour.key();
+        // Blanks after the text, so that a longer number does not show it.
+        const QFontMetrics metrics(QApplication::font());
+        QImage drawn(metrics.horizontalAdvance(text + QStringLiteral("  ")), metrics.height(), QImage::Format_RGB32);
+        drawn.fill(background);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(QApplication::font());
+            painter.setPen(Qt::black);
+            painter.drawText(0, metrics.ascent(), text);
+        }
+        const auto differs = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 48;
+        };
+        const int allowed = drawn.width() * drawn.height() / 100;
+        for (int top = 0; top + drawn.height() <= screen.height(); ++top)
+            for (int left = 0; left + drawn.width() <= screen.width(); ++left) {
+                int wrong = 0;
+                for (int y = 0; y < drawn.height() && wrong <= allowed; ++y)
+                    for (int x = 0; x < drawn.width() && wrong <= allowed; ++x)
+                        wrong += differs(drawn.pixel(x, y), screen.pixel(left + x, top + y)) ? 1 : 0;
+                if (wrong <= allowed)
+                    return true;
+            }
+        return false;
     }
 
     static void keys(const QString& chords) {
