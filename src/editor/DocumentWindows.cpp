@@ -6,6 +6,8 @@
 #include "platform/KorvoError.h"
 #include "vocabulary/WindowKeys.h"
 
+#include <algorithm>
+
 frmDoc* DocumentOfView(const SciHandle& view) {
     return view.isAlive() ? qobject_cast<frmDoc*>(view.view()->parentWidget()) : nullptr;
 }
@@ -26,7 +28,11 @@ bool ActivateDocumentWindow(frmDoc& doc) {
 
 QList<frmDoc*> OtherDocumentsInOrder() {
     const QStringList keys = platform::host().documentWindowKeys();
-    const qsizetype active = gActiveDoc ? keys.indexOf(gActiveDoc->m_strDocumentWindowID) : -1;
+    // Windows are keyed by their documents' paths, not by the IDs the documents keep of them.
+    const auto activeKey = std::find_if(keys.begin(), keys.end(), [](const QString& key) {
+        return gActiveDoc && platform::host().documentWindow(key) == gActiveDoc;
+    });
+    const qsizetype active = activeKey == keys.end() ? -1 : activeKey - keys.begin();
     QList<frmDoc*> documents;
     for (qsizetype step = 1; step <= keys.size(); ++step) {
         const QString& key = keys[(active + step) % keys.size()];

@@ -87,6 +87,7 @@ void activateEditorDocument(frmMain& main, frmDoc& doc) {
     const long line = SciLineFromPosition(SciGetCurrentPos());
     if (ShowCurrentFunction != 0 && gStatusMain)
         gStatusMain->setText(CurrentFunctionForDisplay(int(line)));
+    ShowCaretPosition();
     showProgressPane(*main.Rtb, false);
     quickHelp().clear();
     ShowHelp(SciGetCurrentPos(), line);

@@ -9,8 +9,12 @@
 #include "settings/StyleStore.h"
 #include "support/StandIn.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -32,11 +36,15 @@ protected:
     }
 
     void start(const QByteArray& text) {
+        writeAll(file(), text);
+        start(QStringList{file()});
+    }
+    // Korvo with the files opened in that order, the last one active.
+    void start(const QStringList& files) {
         if (korvo_) {
             ASSERT_TRUE(korvo_->closeAndWait()) << korvo_->report().toStdString();
         }
-        writeAll(file(), text);
-        korvo_.emplace(home(), QStringList{file()});
+        korvo_.emplace(home(), files);
         ASSERT_TRUE(korvo_->waitForMainWindow()) << korvo_->report().toStdString();
         ASSERT_TRUE(display::waitFor([this] { return korvo_->isMaximised(); }));
         clickEditor();
@@ -53,11 +61,68 @@ protected:
                 client.width() * 21 / 100, client.height() * 61 / 100};
     }
     void clickEditor() { display::clickAt(editorStrip().center()); }
+    // The status bar, and the code explorer's list at the right.
+    QRect statusBar() const {
+        const QRect client = korvo_->clientGeometry();
+        return {client.left(), client.bottom() - client.height() * 4 / 100, client.width(), client.height() * 4 / 100};
+    }
+    QRect explorerList() const {
+        const QRect client = korvo_->clientGeometry();
+        return {client.left() + client.width() * 80 / 100, client.top() + client.height() * 12 / 100,
+                client.width() * 20 / 100, client.height() * 48 / 100};
+    }
+    // Waits until the caret's pane reads "L: 12 C: 5" for line 12, column 5.
+    bool caretShownAt(int line, int column) const {
+        return display::waitFor([&] { return showsText(statusBar(), QStringLiteral("L: %1 C: %2").arg(line).arg(column)); }, 10000);
+    }
+    // Window -> New Horizontal or New Vertical Tab Group, from the keys.
+    static void newTabGroup(bool vertical) {
+        keys(vertical ? QStringLiteral("alt+w Down Down Down Return") : QStringLiteral("alt+w Down Down Return"));
+    }
     static QImage grab(const QRect& area) {
         return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     }
+    // Whether the text shows in the area as Korvo's labels and lists draw it:
+    // in the desktop's font, black on the colour most of the area has.
+    static bool showsText(const QRect& area, const QString& text) {
+        const QImage screen = grab(area).convertToFormat(QImage::Format_RGB32);
+        QHash<QRgb, int> colours;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                ++colours[screen.pixel(x, y)];
+        QRgb background = 0;
+        for (auto colour = colours.cbegin(); colour != colours.cend(); ++colour)
+            if (colour.value() > colours.value(background))
+                background = colour.key();
+        // Blanks after the text, so that a longer number does not show it.
+        const QFontMetrics metrics(QApplication::font());
+        QImage drawn(metrics.horizontalAdvance(text + QStringLiteral("  ")), metrics.height(), QImage::Format_RGB32);
+        drawn.fill(background);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(QApplication::font());
+            painter.setPen(Qt::black);
+            painter.drawText(0, metrics.ascent(), text);
+        }
+        const auto differs = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 48;
+        };
+        const int allowed = drawn.width() * drawn.height() / 100;
+        for (int top = 0; top + drawn.height() <= screen.height(); ++top)
+            for (int left = 0; left + drawn.width() <= screen.width(); ++left) {
+                int wrong = 0;
+                for (int y = 0; y < drawn.height() && wrong <= allowed; ++y)
+                    for (int x = 0; x < drawn.width() && wrong <= allowed; ++x)
+                        wrong += differs(drawn.pixel(x, y), screen.pixel(left + x, top + y)) ? 1 : 0;
+                if (wrong <= allowed)
+                    return true;
+            }
+        return false;
+    }
 
-    static void keys(const QString& chord) { display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), chord}); }
+    static void keys(const QString& chords) {
+        display::xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + chords.split(QLatin1Char(' ')));
+    }
     static void type(const QString& text) { display::xdotool({QStringLiteral("type"), QStringLiteral("--"), text}); }
     // Waits until a window of that title is the active one; its X window.
     QString activeWindowNamed(const QString& title) const {
@@ -258,4 +323,90 @@ TEST_F(KorvoAtWorkDisplay, AKeyTypedAfterTabOnSelectedLinesReplacesThem) {
                 shot(QStringLiteral("saved-") + QString::fromLatin1(tab).remove(QLatin1Char('+')));
             EXPECT_TRUE(saved.startsWith("z" + text.mid(text.indexOf("EndIf")))) << saved.toStdString();
         }
+}
+
+// Two tab groups, the Find dialog searching all files: whichever group the
+// match is in, the caret's pane shows the active document's caret, after
+// Find Next, Replace and Find & Mark All. The document split into a new
+// group stays active, and the code explorer lists its functions.
+TEST_F(KorvoAtWorkDisplay, WithTwoTabGroupsThePanesShowTheActiveDocument) {
+    const QString main = homeFile(QStringLiteral("main.bb"));
+    const QString gfx = homeFile(QStringLiteral("gfx.bb"));
+    writeAll(main, "Function MainLoop()\r\n\tPrint 1\r\nEnd Function\r\nx = hit\r\n");
+    writeAll(gfx, "Function DrawScreen()\r\n\tPrint 1\r\nEnd Function\r\n\r\ny = 1 + hit\r\nz = hit\r\n");
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        start({main, gfx});
+        newTabGroup(vertical);
+        EXPECT_TRUE(display::waitFor([this] { return showsText(explorerList(), QStringLiteral("DrawScreen%")); }));
+        EXPECT_FALSE(showsText(explorerList(), QStringLiteral("MainLoop%")));
+        EXPECT_TRUE(caretShownAt(7, 1));
+    }
+
+    // From main.bb in the left group, each match selected in turn.
+    clickEditor();
+    keys(QStringLiteral("ctrl+Home"));
+    QString dialog = openFind(QStringLiteral("ctrl+f"), QStringLiteral("hit"));
+    ASSERT_FALSE(dialog.isEmpty());
+    keys(QStringLiteral("alt+a Return"));
+    EXPECT_TRUE(caretShownAt(4, 8));
+    keys(QStringLiteral("Return"));
+    EXPECT_TRUE(caretShownAt(5, 12));
+    // main.bb's caret, which leaves its match, is in MainLoop; gfx.bb's is not in a function.
+    EXPECT_TRUE(display::waitFor([this] { return showsText(statusBar(), QStringLiteral("*Main Program*")); }));
+    shot(QStringLiteral("found"));
+    keys(QStringLiteral("Return Return"));
+    EXPECT_TRUE(caretShownAt(4, 8)) << "back in main.bb";
+    keys(QStringLiteral("Escape"));
+
+    clickEditor();
+    keys(QStringLiteral("ctrl+Home"));
+    dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("hit"), QStringLiteral("hot"));
+    ASSERT_FALSE(dialog.isEmpty());
+    clickReplace(dialog);
+    EXPECT_TRUE(caretShownAt(4, 8));
+    clickReplace(dialog);
+    EXPECT_TRUE(caretShownAt(5, 12));
+    shot(QStringLiteral("replaced"));
+    keys(QStringLiteral("Escape"));
+
+    clickEditor();
+    keys(QStringLiteral("ctrl+End"));
+    ASSERT_FALSE(openFind(QStringLiteral("ctrl+f"), QStringLiteral("hot")).isEmpty());
+    keys(QStringLiteral("alt+m"));
+    EXPECT_TRUE(answer(QStringLiteral("Mark All$")));
+    EXPECT_TRUE(caretShownAt(5, 1));
+    EXPECT_TRUE(showsText(statusBar(), QStringLiteral("*Main Program*")));
+    shot(QStringLiteral("marked"));
+}
+
+// Bookmarks on line 10 of Items.bb, 20 of Menu.bb and 30 of Difficulty.bb,
+// opened in that order: F2 and Shift+F2 from Items.bb visit each in tab
+// order and come round, in one tab group and with Items.bb split off into
+// a second one, after the others.
+TEST_F(KorvoAtWorkDisplay, NextAndPreviousBookmarkVisitEveryDocumentInTabOrder) {
+    QByteArray text;
+    for (int line = 1; line <= 40; ++line)
+        text += "Print " + QByteArray::number(line) + "\r\n";
+    QStringList files;
+    for (const char* name : {"Items.bb", "Menu.bb", "Difficulty.bb"}) {
+        files.append(homeFile(QLatin1String(name)));
+        writeAll(files.last(), text);
+    }
+    start(files);
+    const auto bookmarkLine = [](int line) { return QStringLiteral("ctrl+Home ") + QStringLiteral("Down ").repeated(line - 1) + QStringLiteral("ctrl+F2"); };
+    keys(bookmarkLine(30) + QStringLiteral(" ctrl+shift+Tab"));
+    keys(bookmarkLine(20) + QStringLiteral(" ctrl+shift+Tab"));
+    keys(bookmarkLine(10));
+    ASSERT_TRUE(caretShownAt(10, 1));
+    for (const bool split : {false, true}) {
+        if (split)
+            newTabGroup(true);
+        for (const char* step : {"F2", "shift+F2"})
+            for (const int line : {20, 30, 10, 20, 30, 10}) {
+                keys(QLatin1String(step));
+                EXPECT_TRUE(caretShownAt(line, 1)) << step << " to line " << line << (split ? " in two groups" : "");
+            }
+        shot(split ? QStringLiteral("two-groups") : QStringLiteral("one-group"));
+    }
 }

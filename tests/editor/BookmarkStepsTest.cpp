@@ -36,10 +36,11 @@ protected:
         host.activeKey = "A";
     }
 
+    // Keyed by the document's name, with an ID of its own, as the main window's windows are.
     std::unique_ptr<frmDoc> hosted(const QString& key) {
         auto doc = openDocument(kTenLines, key);
-        doc->m_strDocumentWindowID = key;
-        host.windows.append({key, doc.get(), key});
+        doc->m_strDocumentWindowID = "{ID-" + key + "}";
+        host.windows.append({key, doc.get(), key, doc->m_strDocumentWindowID});
         return doc;
     }
 
@@ -55,6 +56,15 @@ TEST_F(BookmarkStepsTest, NextBookmarkGoesOnToTheNextDocumentThatHasOne) {
     EXPECT_EQ(host.activeKey, "B");
     EXPECT_EQ(caretLine(), 3);
     EXPECT_TRUE(host.redraw);
+
+    // On from the window after the active one, round to the first.
+    SciDirect(c->SciEdi_WndData, QsciScintillaBase::SCI_MARKERADD, 7, MARKER_BOOKMARK);
+    GotoNextBookmark();
+    EXPECT_EQ(gActiveDoc, c.get());
+    EXPECT_EQ(caretLine(), 7);
+    GotoNextBookmark();
+    EXPECT_EQ(gActiveDoc, a.get());
+    EXPECT_EQ(caretLine(), 5);
 }
 
 TEST_F(BookmarkStepsTest, PreviousBookmarkSearchesTheOtherDocumentsFromTheirEnds) {

@@ -30,10 +30,11 @@ QWidget* FakeHost::documentWindow(const QString& key) const {
     return window ? window->form : nullptr;
 }
 
-void FakeHost::activateDocumentWindow(const QString& key) {
-    if (!find(key))
-        RaiseError(50000, QStringLiteral("Document window not found: ") + key);
-    activeKey = key;
+void FakeHost::activateDocumentWindow(const QString& keyOrId) {
+    const Window* window = find(keyOrId);
+    if (!window)
+        RaiseError(50000, QStringLiteral("Document window not found: ") + keyOrId);
+    activeKey = window->key;
 }
 
 QString FakeHost::documentWindowCaption(const QString& key) const {

@@ -378,9 +378,10 @@ void cSubclass::updateUI() {
     EndWaitForManyLines();
     EndEditCommand();
     mStyledSinceUpdate = false;
+    // The activation showed the function of the line the caret was on then; a search that went on moved it since.
+    if (ShowCurrentFunction && !mInBackground && (line != mFrmDoc->Callback_OldLine || mJustActivated))
+        platform::host().setStatusPaneText(QStringLiteral("StatusMain"), CurrentFunctionForDisplay(int(line)));
     if (line != mFrmDoc->Callback_OldLine) {
-        if (ShowCurrentFunction)
-            platform::host().setStatusPaneText(QStringLiteral("StatusMain"), CurrentFunctionForDisplay(int(line)));
         UpdateLineNumberMargin();
         if (SciGetLineVisible(line) || line < SciGetLineCount() - 1) {
             mFrmDoc->Callback_OldLine = line;
@@ -398,7 +399,9 @@ void cSubclass::updateUI() {
     }
     caret = SciGetCurrentPos();
     line = SciLineFromPosition(caret);
-    ShowHelp(caret, line);
+    // The panes and the quick-help line are the active document's; another group's document updates too.
+    if (!mInBackground)
+        ShowHelp(caret, line);
     if (HighlightMatchedBraces)
         HighlightBraceOrScope(caret, line);
     platform::host().updateSciCommandUI();

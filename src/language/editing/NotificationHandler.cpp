@@ -164,10 +164,10 @@ bool cSubclass::eventFilter(QObject* watched, QEvent* event) {
 
 // The activated document restyles what it shows and settles its view at its next paint.
 void cSubclass::activated(frmDoc* doc) {
-    if (!doc || doc != mFrmDoc)
-        return;
-    RestyleOnNextRequest();
-    mJustActivated = true;
+    // Another document's activation ends this one's wait for its first paint as the active one.
+    mJustActivated = doc && doc == mFrmDoc;
+    if (mJustActivated)
+        RestyleOnNextRequest();
 }
 
 void cSubclass::WindowProc(const SciNotification& scn) {
@@ -346,14 +346,20 @@ void cSubclass::closeFinishedEditGroup() {
 
 void cSubclass::painted() {
     closeFinishedEditGroup();
-    if (mJustActivated) {
-        mJustActivated = false;
-        platform::host().refreshCodeExplorer();
-    }
     // An empty document has nothing to style, so no request for styling shows what its last parse changed.
     showChangedConstructs();
     // Back to the start, so that Scintilla asks for styling before the next paint.
     SciStartStyling(std::min<sptr_t>(1, SciGetLength()), 255);
+    // With two tab groups the other group's document paints too, as its tab
+    // comes to the front or its selection goes: the panes are the active one's.
+    if (mInBackground)
+        return;
+    if (std::exchange(mJustActivated, false))
+        platform::host().refreshCodeExplorer();
+    ShowCaretPosition();
+}
+
+void ShowCaretPosition() {
     const long caret = SciGetCurrentPos();
     const long line = SciLineFromPosition(caret);
     platform::host().setStatusPaneText(QStringLiteral("Position"), QStringLiteral("L:") + signedNumber(line + 1) +

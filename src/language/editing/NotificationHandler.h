@@ -11,6 +11,9 @@
 
 class frmDoc;
 
+// The position pane shows the current view's caret: "L: 12 C: 5" for line 12, column 5.
+void ShowCaretPosition();
+
 // The notification handler of one document: every notification of the
 // document's view arrives here, with the handler's state for that document.
 class cSubclass : public cViewSubclass {
