@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSet>
 #include <QWindow>
 
 #include <algorithm>
@@ -104,6 +105,27 @@ TEST_F(FloatingPanelsDisplay, FloatsSavedOnALargerOrTheSameScreenComeBackAboveTh
     startTenTimes(screen, QStringLiteral("2560x1440"));
     moveFloatsAndExit(screen, {QPoint(400, 0), QPoint(0, 500)});
     startTenTimes(screen, QStringLiteral("1024x768"));
+}
+
+// Each top menu opens from its Alt key in the floating panels of the korvo program.
+TEST_F(FloatingPanelsDisplay, EveryMenuOpensFromItsAltKeyInAFloatingPanel) {
+    floatPanels();
+    close();
+    KorvoProcess korvo(home());
+    ASSERT_TRUE(korvo.waitForMainWindow()) << korvo.report().toStdString();
+    ASSERT_TRUE(display::waitFor([&korvo] { return korvo.shownToolWindowIds().size() == 2; }));
+    int floats = 0;
+    for (const QString& panel : korvo.shownToolWindowIds()) {
+        ASSERT_TRUE(display::clickToActivate(panel));
+        QList<int> lefts;
+        for (const QChar letter : QStringLiteral("fevicpswh"))
+            lefts.append(korvo.menuOpenedBy(QStringLiteral("alt+") + letter,
+                                            letter == u'f' ? QStringLiteral("FloatingPanelsDisplay-file-menu-from-float-%1").arg(++floats) : QString()));
+        EXPECT_EQ(lefts.count(-1), 0) << ::testing::PrintToString(lefts);
+        EXPECT_EQ(QSet<int>(lefts.begin(), lefts.end()).size(), lefts.size()) << ::testing::PrintToString(lefts);
+        EXPECT_EQ(display::activeWindow(), panel.toULongLong());
+    }
+    ASSERT_TRUE(korvo.closeAndWait()) << korvo.report().toStdString();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "editor/EditorStyles.h"
 #include "fuzz/HandlerEditsLineEnds.h"
 #include "settings/StyleStore.h"
+#include "platform/SettingsStore.h"
 #include "support/StandIn.h"
 
 #include <QApplication>
@@ -16,8 +17,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 
 #include <optional>
 
@@ -168,9 +171,10 @@ protected:
         display::waitFor([&] { return readAll(file()) != before; });
         return readAll(file());
     }
-    static void shot(const QString& name) {
-        display::saveShot(QLatin1String(::testing::UnitTest::GetInstance()->current_test_info()->name()) + QLatin1Char('-') + name);
+    static QString shotName(const QString& name) {
+        return QLatin1String(::testing::UnitTest::GetInstance()->current_test_info()->name()) + QLatin1Char('-') + name;
     }
+    static void shot(const QString& name) { display::saveShot(shotName(name)); }
 
     StandInInstallation installation_;
     std::optional<KorvoProcess> korvo_;
@@ -409,4 +413,88 @@ TEST_F(KorvoAtWorkDisplay, NextAndPreviousBookmarkVisitEveryDocumentInTabOrder) 
             }
         shot(split ? QStringLiteral("two-groups") : QStringLiteral("one-group"));
     }
+}
+
+namespace {
+
+class AltKeysDisplay : public KorvoAtWorkDisplay {
+protected:
+    // Alt and each menu's letter: the left edge of each menu that opened, -1 where none did.
+    QList<int> menusOpened() {
+        QList<int> lefts;
+        // The top menus' access keys, in the order of the menu bar.
+        for (const QChar letter : QStringLiteral("fevicpswh"))
+            lefts.append(korvo_->menuOpenedBy(QStringLiteral("alt+") + letter,
+                                              letter == u'f' ? shotName(QStringLiteral("file-menu-%1").arg(++filesShown_)) : QString()));
+        return lefts;
+    }
+    // View, then the panel's command, the menu's items passed with Down:
+    // a panel behind another's tab comes up with the focus, one that shows goes.
+    void viewPanel(int downs) {
+        QStringList chords{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+v")};
+        for (int i = 0; i < downs; ++i)
+            chords.append(QStringLiteral("Down"));
+        display::xdotool(chords << QStringLiteral("Return"));
+        EXPECT_TRUE(display::waitFor([this] { return korvo_->shownMenu().isEmpty(); }));
+    }
+
+    int filesShown_ = 0;
+};
+
+}
+
+// Each top menu opens from its Alt key from the editor and from every
+// panel; the File Explorer's own access keys act only inside it and never
+// over a menu's, so its tabs stay as they were, at exit too. No Alt key
+// that opens nothing types into the document.
+TEST_F(AltKeysDisplay, EveryMenuOpensFromItsAltKeyAndNoAltKeyTypes) {
+    platform::SaveSetting(QStringLiteral("Options"), QStringLiteral("LastSelectedTabDirs"), QStringLiteral("1"));
+    platform::SaveSetting(QStringLiteral("Options"), QStringLiteral("LastSelectedTabFiles"), QStringLiteral("1"));
+    const QByteArray text = "Print 1\r\nPrint 2\r\n";
+    start(text);
+    const QList<int> lefts = menusOpened();
+    ASSERT_EQ(lefts.count(-1), 0) << "menus' left edges from the editor: " << ::testing::PrintToString(lefts);
+    // Each opened a menu of its own.
+    EXPECT_EQ(QSet<int>(lefts.begin(), lefts.end()).size(), lefts.size()) << ::testing::PrintToString(lefts);
+
+    keys(QStringLiteral("ctrl+Home"));
+    QStringList unused{QStringLiteral("key"), QStringLiteral("--clearmodifiers")};
+    for (const char* letter : {"a", "b", "d", "g", "j", "k", "l", "m", "n", "o", "q", "r", "t", "u", "x", "y", "z", "shift+a", "1"})
+        unused.append(QStringLiteral("alt+") + QLatin1String(letter));
+    display::xdotool(unused << QStringLiteral("Z"));
+    // A German keyboard types "@" with AltGr and Q.
+    const auto useLayout = [](const char* layout) {
+        QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QLatin1String(layout)});
+    };
+    useLayout("de");
+    display::xdotool({QStringLiteral("key"), QStringLiteral("ISO_Level3_Shift+q")});
+    useLayout("us");
+    const QByteArray saved = save();
+    EXPECT_TRUE(saved.startsWith("Z@" + text + "\r\n;~")) << saved.toStdString();
+
+    // The View menu's panel commands, by their place in it.
+    const QList<QPair<const char*, int>> panels = {
+        {"File Explorer", 1}, {"Projects", 0}, {"Snippets", 4}, {"Code Explorer", 2}, {"Output", 3}};
+    for (const auto& [panel, place] : panels) {
+        SCOPED_TRACE(panel);
+        // The Output window shows from the start: it goes, then comes with the focus.
+        if (place == 3)
+            viewPanel(place);
+        viewPanel(place);
+        EXPECT_EQ(menusOpened(), lefts);
+    }
+    ASSERT_TRUE(korvo_->closeAndWait()) << korvo_->report().toStdString();
+    const auto tab = [](const char* key) { return platform::GetSetting(QStringLiteral("Options"), QLatin1String(key)); };
+    EXPECT_EQ(tab("LastSelectedTabDirs"), QStringLiteral("1"));
+    EXPECT_EQ(tab("LastSelectedTabFiles"), QStringLiteral("1"));
+
+    // At the next start the tabs come back so; inside the File Explorer its own key acts.
+    start(text);
+    viewPanel(1);
+    keys(QStringLiteral("alt+d"));
+    shot(QStringLiteral("dirs"));
+    ASSERT_TRUE(korvo_->closeAndWait()) << korvo_->report().toStdString();
+    korvo_.reset();
+    EXPECT_EQ(tab("LastSelectedTabDirs"), QStringLiteral("0"));
+    EXPECT_EQ(tab("LastSelectedTabFiles"), QStringLiteral("1"));
 }

@@ -95,6 +95,32 @@ QString KorvoProcess::shownDialog() const {
     return QString();
 }
 
+QString KorvoProcess::shownMenu() const {
+    // Qt names a menu shown again a normal window; menus are the windows that the window manager leaves unframed.
+    for (const QString& window : shownWindowIds()) {
+        QProcess xwininfo;
+        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        xwininfo.waitForFinished(30000);
+        if (xwininfo.readAllStandardOutput().contains("Override Redirect State: yes"))
+            return window;
+    }
+    return QString();
+}
+
+int KorvoProcess::menuOpenedBy(const QString& chord, const QString& shotName) {
+    display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), chord});
+    QString menu;
+    display::waitFor([&] { return !(menu = shownMenu()).isEmpty(); }, 5000);
+    if (menu.isEmpty())
+        return -1;
+    if (!shotName.isEmpty())
+        display::saveShot(shotName);
+    const int left = windowGeometry(menu).left();
+    display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+    EXPECT_TRUE(display::waitFor([this] { return shownMenu().isEmpty(); }));
+    return left;
+}
+
 QString KorvoProcess::windowTitle(const QString& window) {
     return display::xdotool({QStringLiteral("getwindowname"), window}).trimmed();
 }

@@ -24,6 +24,13 @@ public:
     bool waitForDialog();
     // The X window of a dialog of the process shown now; empty when none.
     QString shownDialog() const;
+    // The same of a menu of the process (one of the menu bar's, a context menu, a tooltip).
+    QString shownMenu() const;
+    // Presses the key (an xdotool chord such as alt+f) in the active window
+    // and waits for a menu of the process: its left edge on the screen, -1
+    // when none showed. A screenshot of that name is saved while it shows;
+    // two Escapes close it and leave the menu bar.
+    int menuOpenedBy(const QString& chord, const QString& shotName = QString());
     // The title of an X window.
     static QString windowTitle(const QString& window);
     // Waits for a box of the process and answers it with a key (xdotool's

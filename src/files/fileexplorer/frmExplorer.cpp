@@ -10,6 +10,7 @@
 #include "files/fileexplorer/ListViewSort.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/controls/ColumnTwips.h"
+#include "foundation/controls/PanelTabs.h"
 #include "foundation/controls/Splitter.h"
 #include "foundation/errors/ErrorLog.h"
 #include "platform/SettingsStore.h"
@@ -92,14 +93,16 @@ void frmExplorer::buildControls() {
     Timer->setObjectName(QStringLiteral("Timer"));
     connect(Timer, &QTimer::timeout, this, &frmExplorer::Timer_Timer);
 
-    SSTabDirs = new QTabWidget(this);
-    SSTabDirs->setObjectName(QStringLiteral("SSTabDirs"));
-    SSTabDirs->addTab(buildDirsTab(), QStringLiteral("&Dirs"));
-    SSTabDirs->addTab(buildFolderFavoritesTab(), QStringLiteral("&Favorites"));
-    SSTabFiles = new QTabWidget(this);
-    SSTabFiles->setObjectName(QStringLiteral("SSTabFiles"));
-    SSTabFiles->addTab(buildFilesTab(), QStringLiteral("&Files"));
-    SSTabFiles->addTab(buildFileFavoritesTab(), QStringLiteral("Fa&vorites"));
+    auto* dirs = new PanelTabs(*this, this);
+    dirs->setObjectName(QStringLiteral("SSTabDirs"));
+    dirs->addPage(buildDirsTab(), QStringLiteral("&Dirs"));
+    dirs->addPage(buildFolderFavoritesTab(), QStringLiteral("&Favorites"));
+    SSTabDirs = dirs;
+    auto* files = new PanelTabs(*this, this);
+    files->setObjectName(QStringLiteral("SSTabFiles"));
+    files->addPage(buildFilesTab(), QStringLiteral("&Files"));
+    files->addPage(buildFileFavoritesTab(), QStringLiteral("Fa&vorites"));
+    SSTabFiles = files;
 
     splitter = new Splitter(this);
     splitter->setObjectName(QStringLiteral("Splitter"));

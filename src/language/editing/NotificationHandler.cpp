@@ -22,6 +22,7 @@
 #include "language/parser/ParseState.h"
 #include "language/parser/Parser.h"
 #include "platform/Host.h"
+#include "platform/scintilla/SciView.h"
 #include "vocabulary/Markers.h"
 #include "vocabulary/SettingsValues.h"
 
@@ -102,7 +103,7 @@ bool changesInAGroupOfItsOwn(const QEvent& event) {
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
             return true;
-        const bool types = !key.text().isEmpty() && key.text().at(0).isPrint();
+        const bool types = SciView::typesText(key);
         const bool deletes = key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
         return (types || deletes) && (SciGetSelectionStart() != SciGetSelectionEnd() || (types && SciGetOvertype()));
     }

@@ -8,6 +8,7 @@
 
 #include <QAccessibleWidget>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 
 #include <algorithm>
@@ -15,6 +16,12 @@
 #include <functional>
 
 namespace {
+
+// Alt held without Ctrl.
+bool withAlt(const QKeyEvent& key) {
+    return (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+}
+
 // Scintilla fills the fold margin with its pattern from the top of the view
 // to the bottom, so a paint of the whole view paints the margins in bands.
 constexpr int kLastMargin = 4;
@@ -98,6 +105,21 @@ SciView::SciView(QWidget* parent) : QsciScintillaBase(parent), viewId_(nextViewI
     installPlainAccessibility();
     LayOutScrollBarsOnlyToShowOrHide(this);
     PaintScrollBarsInBands(this);
+}
+
+bool SciView::typesText(const QKeyEvent& key) {
+    return !withAlt(key) && !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
+void SciView::keyPressEvent(QKeyEvent* event) {
+    if (!withAlt(*event) || event->text().isEmpty()) {
+        QsciScintillaBase::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent keyAlone(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                       event->nativeModifiers(), QString(), event->isAutoRepeat(), event->count(), event->device());
+    QsciScintillaBase::keyPressEvent(&keyAlone);
+    event->setAccepted(keyAlone.isAccepted());
 }
 
 void SciView::dropEvent(QDropEvent* event) {

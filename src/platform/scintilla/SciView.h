@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+class QKeyEvent;
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -56,7 +58,15 @@ public:
     // as it sees them only while it keeps markers itself.
     long textChanges() const { return keptNumbers_ ? textChanges_ : -1; }
 
+    // Whether the key types its text into the view: a printable one without
+    // Alt. The component would type Alt+A's "a" too; the characters a
+    // keyboard types with AltGr come without Alt (or, where AltGr is given
+    // as Ctrl+Alt, with Ctrl as well), so they type.
+    static bool typesText(const QKeyEvent& key);
+
 protected:
+    // An Alt key reaches the component's key map without its text.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // What is dropped in is edited next: the view takes the keys, as after a click.
     void dropEvent(QDropEvent* event) override;
