@@ -10,12 +10,12 @@
 
 #include <QPointer>
 
-class QKeyEvent;
-
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QKeyEvent;
 
 // The Scintilla view of one document. Korvo lexes and styles the text itself
 // and drives the view only through Scintilla's own messages.
