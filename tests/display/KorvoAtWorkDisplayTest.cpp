@@ -9,6 +9,7 @@
 #include "settings/StyleStore.h"
 #include "support/StandIn.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -81,12 +82,15 @@ protected:
         }
         return dialog;
     }
-    // "&Replace", where the dialog's own layout puts it in its window.
-    static void clickReplace(const QString& dialog) {
+    // Clicks a control of the dialog, replace part open, where the dialog's own layout puts it in its window.
+    static void clickOn(const QString& dialog, QWidget* (*control)(const FrmFind&)) {
         FrmFind layout(nullptr);
         layout.cmdReplace_Click();
-        display::clickAt(KorvoProcess::clientGeometryOf(dialog).topLeft() +
-                         layout.cmdReplace->mapTo(&layout, layout.cmdReplace->rect().center()));
+        const QWidget* widget = control(layout);
+        display::clickAt(KorvoProcess::clientGeometryOf(dialog).topLeft() + widget->mapTo(&layout, widget->rect().center()));
+    }
+    static void clickReplace(const QString& dialog) {
+        clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cmdReplace; });
     }
     // Enter on the box of that title, once it has the keys.
     bool answer(const QString& title) {
@@ -208,6 +212,38 @@ TEST_F(KorvoAtWorkDisplay, AMatchInLinesKorvoReCasesIsReplaced) {
         const QByteArray saved = save();
         EXPECT_TRUE(saved.startsWith(WithLineEnds(recased, kind))) << saved.toStdString();
     }
+}
+
+// Closed by its button, Escape or the window manager's Close, the dialog
+// comes back on Ctrl+H with an empty replacement box that lists the texts
+// used: Replace All writes what the user typed or picked there.
+TEST_F(KorvoAtWorkDisplay, CtrlHAfterTheDialogWasClosedOpensAnEmptyReplacementBox) {
+    start("Print 1\r\nPrint 2\r\nPrint 3\r\nPrint 4\r\n");
+    const auto replaceAll = [this](const QString& dialog) {
+        clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cmdReplaceAll; });
+        return answer(QStringLiteral("^Korvo - Replace All$")) && !activeWindowNamed(QStringLiteral("^ Find$")).isEmpty();
+    };
+    QString dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print 1"), QStringLiteral("One"));
+    ASSERT_TRUE(replaceAll(dialog));
+    clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cmdCancel; });
+    const QList<std::pair<QString, QString>> rounds = {{QStringLiteral("2"), QStringLiteral("Escape")},
+                                                        {QStringLiteral("3"), QStringLiteral("alt+F4")}};
+    for (const auto& [number, close] : rounds) {
+        ASSERT_TRUE(display::waitFor([this] { return korvo_->shownWindowNamed(QStringLiteral("^ Find$")).isEmpty(); }));
+        dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print ") + number);
+        clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cboReplace; });
+        type(number == QLatin1String("2") ? QStringLiteral("Two") : QStringLiteral("Three"));
+        ASSERT_TRUE(replaceAll(dialog));
+        keys(close);
+    }
+    ASSERT_TRUE(display::waitFor([this] { return korvo_->shownWindowNamed(QStringLiteral("^ Find$")).isEmpty(); }));
+    // Newest first: Three, Two, One.
+    dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print 4"));
+    display::xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
+    ASSERT_TRUE(replaceAll(dialog));
+    shot(QStringLiteral("picked"));
+    const QByteArray saved = save();
+    EXPECT_TRUE(saved.startsWith("One\r\nTwo\r\nThree\r\nOne\r\n\r\n;~")) << saved.toStdString();
 }
 
 // Found with Ctrl+F and Enter, the dialog closed with Escape: a key typed takes the match's place.
