@@ -17,6 +17,7 @@
 #include <QScreen>
 
 #include <optional>
+#include <tuple>
 
 // The korvo program edits a file as a user does, keys and clicks arriving
 // with nothing in between: what it shows is read from the screen, what it
@@ -224,21 +225,22 @@ TEST_F(KorvoAtWorkDisplay, CtrlHAfterTheDialogWasClosedOpensAnEmptyReplacementBo
         return answer(QStringLiteral("^Korvo - Replace All$")) && !activeWindowNamed(QStringLiteral("^ Find$")).isEmpty();
     };
     QString dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print 1"), QStringLiteral("One"));
+    ASSERT_FALSE(dialog.isEmpty());
     ASSERT_TRUE(replaceAll(dialog));
     clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cmdCancel; });
-    const QList<std::pair<QString, QString>> rounds = {{QStringLiteral("2"), QStringLiteral("Escape")},
-                                                        {QStringLiteral("3"), QStringLiteral("alt+F4")}};
-    for (const auto& [number, close] : rounds) {
+    for (const auto& [find, with, close] : {std::tuple{"Print 2", "Two", "Escape"}, std::tuple{"Print 3", "Three", "alt+F4"}}) {
         ASSERT_TRUE(display::waitFor([this] { return korvo_->shownWindowNamed(QStringLiteral("^ Find$")).isEmpty(); }));
-        dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print ") + number);
+        dialog = openFind(QStringLiteral("ctrl+h"), QString::fromLatin1(find));
+        ASSERT_FALSE(dialog.isEmpty());
         clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cboReplace; });
-        type(number == QLatin1String("2") ? QStringLiteral("Two") : QStringLiteral("Three"));
+        type(QString::fromLatin1(with));
         ASSERT_TRUE(replaceAll(dialog));
-        keys(close);
+        keys(QString::fromLatin1(close));
     }
     ASSERT_TRUE(display::waitFor([this] { return korvo_->shownWindowNamed(QStringLiteral("^ Find$")).isEmpty(); }));
     // Newest first: Three, Two, One.
     dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print 4"));
+    ASSERT_FALSE(dialog.isEmpty());
     display::xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
     ASSERT_TRUE(replaceAll(dialog));
     shot(QStringLiteral("picked"));
