@@ -332,6 +332,9 @@ void FrmFind::cmdReplace_Click() {
         if (!ReplacePartOpen()) {
             SetLayout(true);
             FillFromRecent(cboReplace, gMRUReplace);
+            // The first item put into an empty combo box becomes its text;
+            // the part opens empty, the recent texts offered in the list.
+            cboReplace->setCurrentIndex(-1);
             return;
         }
         SyncOptions();

@@ -49,8 +49,11 @@ FrmScancode::FrmScancode(QWidget* parent) : QDialog(parent) {
     cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // After a capture Enter presses the focused button, and Insert when the
+    // focus is on an option; while waiting the dialog takes Enter first.
     for (QPushButton* b : {cmdReset, cmdInsert, cmdCancel})
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
+    cmdInsert->setDefault(true);
 
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(lblScancode);

@@ -152,6 +152,9 @@ TEST_F(FindDialogTest, TheReplacePartOpensAndCollapses) {
     EXPECT_EQ(dialog.cboReplace->currentText(), QString());
     EXPECT_EQ(dialog.height(), closedHeight);
     EXPECT_TRUE(frmFind::Loaded());
+    ShowReplace();
+    EXPECT_EQ(dialog.cboReplace->currentText(), QString());
+    EXPECT_EQ(listed(dialog.cboReplace), (QStringList{"c", "used"}));
 }
 
 }

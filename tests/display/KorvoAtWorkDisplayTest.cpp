@@ -11,6 +11,7 @@
 #include "support/StandIn.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -23,6 +24,7 @@
 #include <QSet>
 
 #include <optional>
+#include <tuple>
 
 // The korvo program edits a file as a user does, keys and clicks arriving
 // with nothing in between: what it shows is read from the screen, what it
@@ -149,12 +151,15 @@ protected:
         }
         return dialog;
     }
-    // "&Replace", where the dialog's own layout puts it in its window.
-    static void clickReplace(const QString& dialog) {
+    // Clicks a control of the dialog, replace part open, where the dialog's own layout puts it in its window.
+    static void clickOn(const QString& dialog, QWidget* (*control)(const FrmFind&)) {
         FrmFind layout(nullptr);
         layout.cmdReplace_Click();
-        display::clickAt(KorvoProcess::clientGeometryOf(dialog).topLeft() +
-                         layout.cmdReplace->mapTo(&layout, layout.cmdReplace->rect().center()));
+        const QWidget* widget = control(layout);
+        display::clickAt(KorvoProcess::clientGeometryOf(dialog).topLeft() + widget->mapTo(&layout, widget->rect().center()));
+    }
+    static void clickReplace(const QString& dialog) {
+        clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cmdReplace; });
     }
     // Enter on the box of that title, once it has the keys.
     bool answer(const QString& title) {
@@ -277,6 +282,39 @@ TEST_F(KorvoAtWorkDisplay, AMatchInLinesKorvoReCasesIsReplaced) {
         const QByteArray saved = save();
         EXPECT_TRUE(saved.startsWith(WithLineEnds(recased, kind))) << saved.toStdString();
     }
+}
+
+// Closed by its button, Escape or the window manager's Close, the dialog
+// comes back on Ctrl+H with an empty replacement box that lists the texts
+// used: Replace All writes what the user typed or picked there.
+TEST_F(KorvoAtWorkDisplay, CtrlHAfterTheDialogWasClosedOpensAnEmptyReplacementBox) {
+    start("Print 1\r\nPrint 2\r\nPrint 3\r\nPrint 4\r\n");
+    const auto replaceAll = [this](const QString& dialog) {
+        clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cmdReplaceAll; });
+        return answer(QStringLiteral("^Korvo - Replace All$")) && !activeWindowNamed(QStringLiteral("^ Find$")).isEmpty();
+    };
+    QString dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print 1"), QStringLiteral("One"));
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(replaceAll(dialog));
+    clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cmdCancel; });
+    for (const auto& [find, with, close] : {std::tuple{"Print 2", "Two", "Escape"}, std::tuple{"Print 3", "Three", "alt+F4"}}) {
+        ASSERT_TRUE(display::waitFor([this] { return korvo_->shownWindowNamed(QStringLiteral("^ Find$")).isEmpty(); }));
+        dialog = openFind(QStringLiteral("ctrl+h"), QString::fromLatin1(find));
+        ASSERT_FALSE(dialog.isEmpty());
+        clickOn(dialog, [](const FrmFind& find) -> QWidget* { return find.cboReplace; });
+        type(QString::fromLatin1(with));
+        ASSERT_TRUE(replaceAll(dialog));
+        keys(QString::fromLatin1(close));
+    }
+    ASSERT_TRUE(display::waitFor([this] { return korvo_->shownWindowNamed(QStringLiteral("^ Find$")).isEmpty(); }));
+    // Newest first: Three, Two, One.
+    dialog = openFind(QStringLiteral("ctrl+h"), QStringLiteral("Print 4"));
+    ASSERT_FALSE(dialog.isEmpty());
+    display::xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
+    ASSERT_TRUE(replaceAll(dialog));
+    shot(QStringLiteral("picked"));
+    const QByteArray saved = save();
+    EXPECT_TRUE(saved.startsWith("One\r\nTwo\r\nThree\r\nOne\r\n\r\n;~")) << saved.toStdString();
 }
 
 // Found with Ctrl+F and Enter, the dialog closed with Escape: a key typed takes the match's place.
