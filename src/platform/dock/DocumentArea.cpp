@@ -13,6 +13,16 @@
 
 namespace dock {
 
+namespace {
+
+// A tab bar takes an "&" in its text as an access key of the whole window:
+// a file named "R&D.bb" would take Alt+D from the menus and the editor.
+QString tabText(const DocumentWindow& window) {
+    return QString(window.caption()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}
+
 DocumentArea::DocumentArea(QWidget* parent) : QWidget(parent), root_(new QSplitter(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +177,7 @@ bool DocumentArea::setVisible(DocumentWindow& window, bool visible) {
 void DocumentArea::setCaption(DocumentWindow& window, const QString& caption) {
     window.caption_ = caption;
     if (QTabWidget* group = groupOf(window))
-        group->setTabText(group->indexOf(window.page_), caption);
+        group->setTabText(group->indexOf(window.page_), tabText(window));
 }
 
 void DocumentArea::setForm(DocumentWindow& window, QWidget* form) {
@@ -188,7 +198,7 @@ void DocumentArea::setForm(DocumentWindow& window, QWidget* form) {
     // The swap must not raise activation: the window stays the active one.
     const QSignalBlocker blocker(group);
     group->removeTab(index);
-    group->insertTab(index, window.page_, window.caption());
+    group->insertTab(index, window.page_, tabText(window));
     if (wasCurrent)
         group->setCurrentIndex(index);
     delete blankPage.data();
@@ -217,7 +227,7 @@ void DocumentArea::splitOff(DocumentWindow& window, TabGroupSide side) {
         placeAfter(to, from, side == TabGroupSide::Below ? Qt::Vertical : Qt::Horizontal);
         groups_.insert(groups_.indexOf(from) + 1, to);
         from->removeTab(from->indexOf(window.page_));
-        to->addTab(window.page_, window.caption());
+        to->addTab(window.page_, tabText(window));
     }
     focused_ = to;
     updateActive();
@@ -297,7 +307,7 @@ void DocumentArea::showInFocusedGroup(DocumentWindow& window) {
         window.page_ = new QWidget;
     QTabWidget* group = focused_ ? focused_.data() : groups_.first();
     focused_ = group;
-    group->setCurrentIndex(group->addTab(window.page_, window.caption()));
+    group->setCurrentIndex(group->addTab(window.page_, tabText(window)));
     updateActive();
 }
 

@@ -10,8 +10,11 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTabBar>
 #include <QToolBar>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace dock;
 
@@ -246,6 +249,38 @@ TEST_F(DockLayerTest, TabGroupsOrderWindowsGroupByGroupAndVanishWhenEmpty) {
     EXPECT_EQ(area.active(), &a);
     EXPECT_EQ(area.currentWidget(), a.form());
     EXPECT_EQ(keys(), (QStringList{"b0", "a0", "c-1", "d-1"}));
+}
+
+// An "&" in a file's name is drawn as it is and takes no Alt key from the
+// menus, in a tab added, renamed, moved into another group or given its form.
+TEST_F(DockLayerTest, AnAmpersandInAFileNameTakesNoAltKey) {
+    DocumentArea& area = layer->documents();
+    DocumentWindow& rd = area.add(QStringLiteral("R&D.bb"), nullptr, QStringLiteral("rd"));
+    DocumentWindow& other = area.add(QStringLiteral("b.bb"), new QWidget, QStringLiteral("b"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto altKeysLeaveTheActiveTab = [&](const char* road) {
+        area.activate(other);
+        for (const Qt::Key letter : {Qt::Key_D, Qt::Key_F, Qt::Key_N})
+            QTest::keyClick(&window, letter, Qt::AltModifier);
+        EXPECT_EQ(area.active(), &other) << road;
+        const QList<QTabBar*> bars = area.findChildren<QTabBar*>();
+        const auto drawsTheName = [](const QTabBar* bar) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i).startsWith(QStringLiteral("R&&D")))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), drawsTheName)) << road;
+    };
+    altKeysLeaveTheActiveTab("added");
+    area.setForm(rd, new QWidget);
+    altKeysLeaveTheActiveTab("given its form");
+    area.setCaption(rd, QStringLiteral("R&D&N.bb"));
+    altKeysLeaveTheActiveTab("renamed");
+    area.splitOff(rd, TabGroupSide::Beside);
+    altKeysLeaveTheActiveTab("in another group");
 }
 
 // A layout saved on a large screen and restored into a window that is still
