@@ -45,6 +45,17 @@ bool gEndWaitCursorPending = false;
 
 constexpr long kManyLines = 10;
 
+// The character of a key's text; -1 for a key whose text is none or more than one.
+int typedCharacter(const QByteArray& keyText) {
+    return keyText.size() == 1 ? static_cast<unsigned char>(keyText[0]) : -1;
+}
+
+// A key of a printable character, which types in overtype over the one at the caret.
+bool overtypes(const QByteArray& keyText) {
+    const int typed = typedCharacter(keyText);
+    return SciGetOvertype() && typed >= ' ' && typed != 0x7f;
+}
+
 bool hasMarker(long line, int marker) {
     return SciMarkerGet(line) & markerMask(marker);
 }
@@ -129,6 +140,20 @@ void cSubclass::groupUserEdit(KeyRun run, long runEnd, bool goesOn) {
     mKeyRunStep = EditUndoSteps();
 }
 
+// Typing goes on in one undo step but for the first blank of a run and
+// any other character that is no part of a name.
+bool cSubclass::typingGoesOn(int typed, long position) const {
+    if (typed < 0 || position != mKeyRunEnd)
+        return false;
+    return typed == ' ' ? mLastTypedBlank : gIsIdentChar[typed];
+}
+
+bool cSubclass::overtypesOnTheTypingRun(const QByteArray& keyText) const {
+    return overtypes(keyText) && SciGetSelections() == 1 && SciGetSelectionStart() == SciGetSelectionEnd() &&
+           gUndoGroupOpen && mKeyRun == KeyRun::Typing && mKeyRunStep == EditUndoSteps() &&
+           typingGoesOn(typedCharacter(keyText), SciGetCurrentPos());
+}
+
 void cSubclass::modified(const SciNotification& scn) {
     if (gIgnoreSciModified)
         return;
@@ -161,8 +186,12 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     if (!mLastOperationUndoRedo && !mSplittingLineBreaks) {
         const QByteArray key = pressedKeyText();
         const bool keyDeletion = startLine == endLine && scn.length == 1 && (key == "\b" || key == "\x7f");
-        groupUserEdit(keyDeletion ? KeyRun::Deleting : KeyRun::None, scn.position,
-                      keyDeletion && (scn.position == mKeyRunEnd || scn.position + 1 == mKeyRunEnd));
+        // A key typed in overtype takes out the character at the caret
+        // first: that goes with the character it types, one edit of the key's.
+        const bool overtyped = overtypes(key) && startLine == endLine && scn.position == SciGetCurrentPos();
+        if (!overtyped)
+            groupUserEdit(keyDeletion ? KeyRun::Deleting : KeyRun::None, scn.position,
+                          keyDeletion && (scn.position == mKeyRunEnd || scn.position + 1 == mKeyRunEnd));
     }
     if ((scn.modificationType & S::SC_PERFORMED_USER) && !mSplittingLineBreaks) {
         gRecordPositionPending = true;
@@ -203,17 +232,10 @@ void cSubclass::beforeDeletionOfLines(long startLine, long endLine) {
 void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
     if (!mLastOperationUndoRedo && !mSplittingLineBreaks) {
         // A typed character is known from its key; what else arrives in one piece is no typing.
-        const QByteArray key = pressedKeyText();
-        const int typed = scn.length == 1 && key.size() == 1 ? static_cast<unsigned char>(key[0]) : -1;
-        // Typing goes on in one undo step but for the first blank of a run
-        // and any other character that is no part of a name.
-        bool goesOn = typed >= 0 && scn.position == mKeyRunEnd;
-        if (typed == ' ') {
-            goesOn = goesOn && mLastTypedBlank;
-        } else {
+        const int typed = scn.length == 1 ? typedCharacter(pressedKeyText()) : -1;
+        const bool goesOn = typingGoesOn(typed, scn.position);
+        if (typed != ' ')
             mLastTypedBlank = false;
-            goesOn = goesOn && typed >= 0 && gIsIdentChar[typed];
-        }
         groupUserEdit(typed >= 0 ? KeyRun::Typing : KeyRun::None, scn.position + 1, goesOn);
     }
     if (UnparsedLine >= 0 && UnparsedLine != startLine) {

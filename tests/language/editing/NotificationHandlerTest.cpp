@@ -130,12 +130,26 @@ TEST_F(NotificationHandler, CompleteScopeClosesTheBlockOfTheLineLeft) {
     EXPECT_EQ(text(), "Print 1\r\n");
 }
 
+// In insert mode and in overtype alike, over the text and on past its line's end.
 TEST_F(NotificationHandler, TypingIsUndoneWordByWord) {
     for (const char* typed : {"ab cd", "ab.cd", "ab  cd"}) {
         frmDoc& doc = open("", QString::fromLatin1(typed) + ".bb");
         type(doc, QString::fromLatin1(typed));
         SciUndo();
         EXPECT_EQ(text(), "ab") << typed;
+    }
+    int n = 0;
+    for (const LineEnds kind : {LineEnds::Lf, LineEnds::CrLf, LineEnds::LoneCr, LineEnds::Mixed, LineEnds::MixedLoneCr}) {
+        const QByteArray opened = WithLineEnds("alpha\nPrint 1\n", kind);
+        frmDoc& doc = open(opened, QStringLiteral("overtyped%1.bb").arg(++n));
+        press(doc, Qt::Key_Insert);
+        type(doc, QStringLiteral("ab cdef"));
+        press(doc, Qt::Key_Insert);
+        EXPECT_EQ(text(), WithLineEnds("ab cdef\nPrint 1\n", kind)) << LineEndsName(kind);
+        SciUndo();
+        EXPECT_EQ(text(), WithLineEnds("abpha\nPrint 1\n", kind)) << LineEndsName(kind);
+        SciUndo();
+        EXPECT_EQ(text(), opened) << LineEndsName(kind);
     }
 }
 
