@@ -15,8 +15,10 @@
 #include "language/complete/CompletionFlags.h"
 #include "language/editing/BraceHighlight.h"
 #include "language/lexer/CharTables.h"
+#include "language/lexer/Lexer.h"
 #include "language/model/ScopeQueries.h"
 #include "language/parser/OwnEdits.h"
+#include "language/parser/LineStatements.h"
 #include "language/parser/Parser.h"
 #include "language/parser/Unparse.h"
 #include "platform/Host.h"
@@ -25,7 +27,10 @@
 
 #include <QScopedValueRollback>
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,6 +68,34 @@ bool hasMarker(long line, int marker) {
 // The line's last parse put a declaration or a scope boundary into the model.
 bool declaresOrBounds(long line) {
     return SciMarkerGet(line) & kRecordMarkers;
+}
+
+// What a line's text declares, as the model keeps it: each declaration's
+// kind and its name with the suffix, type and size written after it, up to
+// its value or the next one. None for a line that bounds a scope, whose
+// lines below stand in another scope when it changes.
+std::optional<QStringList> declarationsOf(const QByteArray& text) {
+    const int count = TokenizeLine(text);
+    const LineStatements statements = ReadLineStatements(count);
+    if (!statements.boundaries.empty())
+        return std::nullopt;
+    QStringList declared;
+    for (const LineDeclaration& declaration : statements.declarations) {
+        QString written = QString::number(int(declaration.kind));
+        int depth = 0;
+        for (int i = declaration.at; i <= count; ++i) {
+            const int kind = gTokens[i].Kind;
+            if (depth == 0 && i > declaration.at && (kind == ',' || kind == ':' || kind == '='))
+                break;
+            if (kind == '(' || kind == '[')
+                ++depth;
+            else if (kind == ')' || kind == ']')
+                --depth;
+            written += QLatin1Char(' ') + QString::number(kind) + gTokens[i].Text();
+        }
+        declared.append(written);
+    }
+    return declared;
 }
 
 // The wait cursor stacks: it starts once, however many changes come before the update.
@@ -361,11 +394,12 @@ void cSubclass::updateUI() {
     // inside a paint, and a marker put on and taken off again would have the
     // component paint the whole view anew (it draws markers in the text too).
     long released = -1;
-    bool releasedDeclared = false;
+    std::optional<QStringList> declaredBefore = QStringList();
     const long restyleFrom = mOldStartLine;
     const bool constructsChanged = gConstructsChanged;
     if (UnparsedLine >= 0 && (UnparsedLine != line || mLastOperationUndoRedo)) {
-        releasedDeclared = declaresOrBounds(UnparsedLine);
+        if (mLastOperationUndoRedo && declaresOrBounds(UnparsedLine))
+            declaredBefore = declarationsOf(UnparsedText);
         releaseUnparsedLine(UnparsedLine);
         if (hasMarker(UnparsedLine, MARKER_REPARSE))
             SetStopErrorLog(11443);
@@ -379,11 +413,15 @@ void cSubclass::updateUI() {
     if (!ParseNeeded.isEmpty() || released >= 0) {
         const bool releasedAlone = ParseNeeded.isEmpty();
         drainParseQueue(true, released);
-        // An Undo or a Redo within a line that declares nothing, before or
-        // after, leaves the code model as it was and changes the colours of
-        // that line alone: it is coloured now, within the paint of its
-        // change, instead of every line shown and the code explorer anew.
-        if (mLastOperationUndoRedo && releasedAlone && !releasedDeclared && !declaresOrBounds(released)) {
+        // An Undo or a Redo within a line that declares the same before and
+        // after (nothing, or the same names of the same types) leaves the
+        // code model as it was and changes the colours of that line alone:
+        // it is coloured now, within the paint of its change, instead of
+        // every line shown and the code explorer anew.
+        const auto declaredNow = [released] {
+            return declaresOrBounds(released) ? declarationsOf(SciGetLineText(released)) : QStringList();
+        };
+        if (mLastOperationUndoRedo && releasedAlone && declaredBefore && declaredBefore == declaredNow()) {
             mOldStartLine = restyleFrom;
             gConstructsChanged = constructsChanged;
             // Its parse left the scope it stands in, which it bounds none of,

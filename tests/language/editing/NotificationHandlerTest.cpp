@@ -593,8 +593,8 @@ TEST_F(NotificationHandler, OneUndoAfterTypingAndReplaceAllTakesBackTheReplaceme
 }
 
 // An Undo shows at once the colours a fresh open gives the text it leaves:
-// on its own line when no declaration comes or goes, and on every line shown
-// when one does, in every kind of line end.
+// on its own line when no declaration comes, goes or changes its type, and
+// on every line shown when one does, in every kind of line end.
 TEST_F(NotificationHandler, AnUndoShowsTheColoursOfAFreshOpenAtOnce) {
     const auto styles = [](long line) {
         std::vector<int> cells;
@@ -604,7 +604,7 @@ TEST_F(NotificationHandler, AnUndoShowsTheColoursOfAFreshOpenAtOnce) {
     };
     int n = 0;
     for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
-        for (const char* typed : {"y = q + 1", "Global q"}) {
+        for (const char* typed : {"y = q + 1", "Global q", "Global q = 1 + 2", "Global q#"}) {
             const std::string what = std::string(typed) + " in " + LineEndsName(kind);
             frmDoc& doc = open(WithLineEnds("x = q\r\nPrint 2\r\n\r\n", kind), QStringLiteral("undone%1.bb").arg(++n));
             SciGotoLine(2);
