@@ -26,16 +26,17 @@ constexpr int kLongLineWords = 100;
 constexpr int kRounds = 9;
 const char* const kTyped = "score = score + lives * 2 : ";
 
-QByteArray dataTableLine() {
-    QByteArray line = "x = 1";
+// A sum of numbers, or a declaration of as many names, each with its value.
+QByteArray dataTableLine(bool declares) {
+    QByteArray line = declares ? "Global t1 = 1" : "x = 1";
     for (int term = 2; line.size() < kLongLine; ++term)
-        line += " + " + QByteArray::number(term);
-    line.truncate(kLongLine);
+        line += declares ? ", t" + QByteArray::number(term) + " = " + QByteArray::number(term) : " + " + QByteArray::number(term);
+    line.truncate(line.lastIndexOf(declares ? ',' : '+', kLongLine) - (declares ? 0 : 1));
     return line;
 }
 
 // Where a round types, in this order.
-enum Place { kAtStart, kAtEnd, kIntoLongLine };
+enum Place { kAtStart, kAtEnd, kIntoLongLine, kIntoDeclarations };
 
 // What a round times at a place, in milliseconds of CPU: a keystroke, and
 // an Undo and a Redo of what the keys typed, each press with its paint.
@@ -56,7 +57,8 @@ RoundTimes typeUndoRedo(SciView& view, Place place, bool korvo) {
     const SciHandle handle(&view);
     const bool atStart = place == kAtStart;
     const long at = atStart ? 0 : SciDirect(handle, S::SCI_GETLENGTH);
-    const QByteArray line = place == kIntoLongLine ? "\r\n" + dataTableLine() : QByteArray("\r\n");
+    const bool longLine = place == kIntoLongLine || place == kIntoDeclarations;
+    const QByteArray line = longLine ? "\r\n" + dataTableLine(place == kIntoDeclarations) : QByteArray("\r\n");
     SciDirect(handle, S::SCI_INSERTTEXT, static_cast<uptr_t>(at), reinterpret_cast<sptr_t>(line.constData()));
     SciDirect(handle, S::SCI_GOTOPOS, static_cast<uptr_t>(atStart ? 0 : SciDirect(handle, S::SCI_GETLENGTH)));
     // A lexer styles lazily from its first unstyled position: as Korvo's
@@ -68,7 +70,7 @@ RoundTimes typeUndoRedo(SciView& view, Place place, bool korvo) {
     RoundTimes times(kRedo + 1);
     const CpuTimer typing;
     int keys = 0;
-    if (place == kIntoLongLine) {
+    if (longLine) {
         for (; keys < 2 * kLongLineWords; keys += 2) {
             SendKeyAndPaint(view, Qt::Key_Space, QStringLiteral(" "));
             SendKeyAndPaint(view, Qt::Key_X, QStringLiteral("x"));
@@ -102,8 +104,11 @@ RoundTimes typeUndoRedo(SciView& view, Place place, bool korvo) {
 // line at the end.
 GrowthRounds typeInRounds(SciView& view, bool longLine, bool korvo) {
     std::vector<int> places = {kAtStart, kAtEnd};
-    if (longLine)
+    if (longLine) {
         places.push_back(kIntoLongLine);
+        if (korvo)
+            places.push_back(kIntoDeclarations);
+    }
     return GrowthRounds(places, kRounds, [&view, korvo](int place) { return typeUndoRedo(view, Place(place), korvo); });
 }
 
@@ -127,13 +132,16 @@ void printPresses(const GrowthRounds& korvo, long lines, bool longLine) {
                        "a press of Undo or Redo costs more than the keys whose text it gives back");
         if (!longLine)
             continue;
-        const QByteArray along = QStringLiteral("  %1 in a %2-character line / a key there   %3 ms a press")
-                                     .arg(QLatin1String(name))
-                                     .arg(kLongLine)
-                                     .arg(korvo.medianMs(kIntoLongLine, step), 0, 'f', 3)
-                                     .toUtf8();
-        PrintRatioGoal(along.constData(), korvo.ratio(kIntoLongLine, step, kKey), kLongLinePressPerKeyGoal,
-                       "Undo and Redo in a long line (a data table) cost more than the keys whose text they give back");
+        for (const auto& [place, shape] : {std::pair{kIntoLongLine, "a sum"}, std::pair{kIntoDeclarations, "declarations"}}) {
+            const QByteArray along = QStringLiteral("  %1 in a %2-character line of %3 / a key there   %4 ms a press")
+                                         .arg(QLatin1String(name))
+                                         .arg(kLongLine)
+                                         .arg(QLatin1String(shape))
+                                         .arg(korvo.medianMs(place, step), 0, 'f', 3)
+                                         .toUtf8();
+            PrintRatioGoal(along.constData(), korvo.ratio(place, step, kKey), kLongLinePressPerKeyGoal,
+                           "Undo and Redo in a long line (a data table) cost more than the keys whose text they give back");
+        }
     }
 }
 
