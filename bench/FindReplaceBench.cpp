@@ -7,11 +7,15 @@
 #include "aids/SearchEngine.h"
 #include "editor/SciWrappers.h"
 #include "editor/frmDoc.h"
+#include "platform/Host.h"
 #include "platform/Prompt.h"
+#include "platform/WindowUpdateLock.h"
 #include "vocabulary/Markers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,16 +88,77 @@ constexpr int kFindPresses = 40;
 // Where a round of Find Next starts: at the top, and this many lines above the end.
 constexpr long kFromTheEnd = 1000;
 
-// Milliseconds of CPU a press of Find Next, with its paint, from the line on.
+// The window a search freezes as the main window freezes around it: its
+// drawing off while the search runs, then on again, which repaints it whole.
+class FreezingHost : public platform::HeadlessHost {
+public:
+    explicit FreezingHost(QWidget& window) : window_(window) { platform::setHost(this); }
+    ~FreezingHost() override { platform::setHost(nullptr); }
+    FreezingHost(const FreezingHost&) = delete;
+    FreezingHost& operator=(const FreezingHost&) = delete;
+
+    void setRedraw(bool redraw) override {
+        if (redraw)
+            platform::enableUpdates(window_);
+        else
+            platform::disableUpdates(window_);
+    }
+    int documentWindowCount() const override { return 0; }
+    QStringList documentWindowKeys() const override { return {}; }
+    QWidget* documentWindow(const QString&) const override { return nullptr; }
+    void activateDocumentWindow(const QString&) override {}
+    QString documentWindowCaption(const QString&) const override { return {}; }
+    void setDocumentWindowCaption(const QString&, const QString&) override {}
+    QStringList documentWindowIds() const override { return {}; }
+    QString documentWindowId(const QString&) const override { return {}; }
+    bool documentWindowVisible(const QString&) const override { return false; }
+    QString addDocumentWindow(const QString&, QWidget*, const QString&) override { return {}; }
+    void setDocumentWindowForm(const QString&, QWidget*) override {}
+    void setDocumentWindowKey(const QString&, const QString&) override {}
+    void closeDocumentWindow(const QString&) override {}
+    QString activeDocumentWindowKey() const override { return {}; }
+    QString previousDocumentWindowKey() const override { return {}; }
+    void setPreviousDocumentWindowKey(const QString&) override {}
+    QWidget* mainWindow() const override { return &window_; }
+    void refreshCodeExplorer() override {}
+    void invalidateCodeExplorer() override {}
+
+private:
+    QWidget& window_;
+};
+
+// The word a user would look for in the file: the name written most often,
+// of four characters or more, so that every press finds one, in any file.
+QString wordToFind(const QByteArray& text) {
+    QHash<QString, int> counts;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]{3,}"));
+    for (auto match = word.globalMatch(QString::fromLatin1(text)); match.hasNext();)
+        ++counts[match.next().captured()];
+    QString best;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best) || (it.value() == counts.value(best) && it.key() < best))
+            best = it.key();
+    return best;
+}
+
+// Milliseconds of CPU a press of Find Next that finds the word, with its
+// paint, from the line on; 0 when no press found it.
 double findNextMs(frmDoc& doc, SearchEngine& engine, long line) {
     SciGotoPos(SciPositionFromLine(line));
     doc.Sci->viewport()->repaint();
-    const CpuTimer timer;
+    int found = 0;
+    double ms = 0;
     for (int press = 0; press < kFindPresses; ++press) {
+        const CpuTimer timer;
         engine.FindNext(true);
         QApplication::sendPostedEvents(doc.window(), QEvent::UpdateRequest);
+        const double pressMs = timer.ms();
+        if (SciGetSelectionEnd() > SciGetSelectionStart()) {
+            ms += pressMs;
+            ++found;
+        }
     }
-    return timer.ms() / kFindPresses;
+    return found > 0 ? ms / found : 0;
 }
 
 constexpr int kDeclarationRounds = 7;
@@ -139,17 +204,20 @@ void PrintDeclarationReplaceTimes(const QString& folder) {
 void PrintFindNextTimes(const QString& path, const QByteArray& text) {
     answerPromptsWithTheirDefaults();
     OpenedDocument doc = OpenSourceText(path, text);
-    if (!doc || !ShowForTyping(*doc))
+    const QString word = wordToFind(text);
+    if (!doc || word.isEmpty() || !ShowForTyping(*doc))
         return;
+    const FreezingHost host(*doc);
     SearchEngine engine;
-    engine.Options.FindText = QStringLiteral("lives");
+    engine.Options.FindText = word;
     engine.Options.StartAt = FindOptions::Cursor;
     engine.OptionsChanged();
     const long lines = SciGetLineCount();
     const std::vector<int> starts = {0, int(std::max(0L, lines - kFromTheEnd))};
     const GrowthRounds rounds(starts, kFindRounds, [&](int line) { return RoundTimes{findNextMs(*doc, engine, line)}; });
     doc->hide();
-    const QByteArray what = QStringLiteral("Find Next, %1 lines, ms of CPU a press with its paint: at the start %2, at the end %3, end / start")
+    const QByteArray what = QStringLiteral("Find Next \"%1\", %2 lines, ms of CPU a press that finds it, with its paint: at the start %3, at the end %4, end / start")
+                                .arg(word)
                                 .arg(lines)
                                 .arg(rounds.medianMs(0), 0, 'f', 3)
                                 .arg(rounds.medianMs(1), 0, 'f', 3)

@@ -19,12 +19,24 @@ namespace {
 using S = QsciScintillaBase;
 
 constexpr int kCharacters = 200;
-constexpr int kLongLine = 600;
+// A data table of a line: typed at its end as a user adds to it, a word and
+// a blank at a time.
+constexpr int kLongLine = 9600;
+constexpr int kLongLineWords = 100;
 constexpr int kRounds = 9;
 const char* const kTyped = "score = score + lives * 2 : ";
 
+// A sum of numbers, or a declaration of as many names, each with its value.
+QByteArray dataTableLine(bool declares) {
+    QByteArray line = declares ? "Global t1 = 1" : "x = 1";
+    for (int term = 2; line.size() < kLongLine; ++term)
+        line += declares ? ", t" + QByteArray::number(term) + " = " + QByteArray::number(term) : " + " + QByteArray::number(term);
+    line.truncate(line.lastIndexOf(declares ? ',' : '+', kLongLine) - (declares ? 0 : 1));
+    return line;
+}
+
 // Where a round types, in this order.
-enum Place { kAtStart, kAtEnd, kIntoLongLine };
+enum Place { kAtStart, kAtEnd, kIntoLongLine, kIntoDeclarations };
 
 // What a round times at a place, in milliseconds of CPU: a keystroke, and
 // an Undo and a Redo of what the keys typed, each press with its paint.
@@ -38,12 +50,16 @@ void pressAndPaint(SciView& view, void (*press)()) {
 }
 
 // Typing that many characters and an Enter on an empty line at the start or
-// at the end of the document, then, in Korvo's view, an Undo of every step
-// the keys made and a Redo of each again, which leaves the typed text.
-RoundTimes typeUndoRedo(SciView& view, bool atStart, int characters, bool korvo) {
+// at the end of the document, or words at the end of a long line there,
+// then, in Korvo's view, an Undo of every step the keys made and a Redo of
+// each again, which leaves the typed text.
+RoundTimes typeUndoRedo(SciView& view, Place place, bool korvo) {
     const SciHandle handle(&view);
+    const bool atStart = place == kAtStart;
     const long at = atStart ? 0 : SciDirect(handle, S::SCI_GETLENGTH);
-    SciDirect(handle, S::SCI_INSERTTEXT, static_cast<uptr_t>(at), reinterpret_cast<sptr_t>("\r\n"));
+    const bool longLine = place == kIntoLongLine || place == kIntoDeclarations;
+    const QByteArray line = longLine ? "\r\n" + dataTableLine(place == kIntoDeclarations) : QByteArray("\r\n");
+    SciDirect(handle, S::SCI_INSERTTEXT, static_cast<uptr_t>(at), reinterpret_cast<sptr_t>(line.constData()));
     SciDirect(handle, S::SCI_GOTOPOS, static_cast<uptr_t>(atStart ? 0 : SciDirect(handle, S::SCI_GETLENGTH)));
     // A lexer styles lazily from its first unstyled position: as Korvo's
     // document is, the whole text is styled before the keys come.
@@ -53,17 +69,26 @@ RoundTimes typeUndoRedo(SciView& view, bool atStart, int characters, bool korvo)
     const long untyped = SciDirect(handle, S::SCI_GETLENGTH);
     RoundTimes times(kRedo + 1);
     const CpuTimer typing;
-    for (int i = 0; i < characters; ++i) {
-        const char c = kTyped[i % int(std::strlen(kTyped))];
-        SendKeyAndPaint(view, KeyOf(c), QString(QLatin1Char(c)));
+    int keys = 0;
+    if (longLine) {
+        for (; keys < 2 * kLongLineWords; keys += 2) {
+            SendKeyAndPaint(view, Qt::Key_Space, QStringLiteral(" "));
+            SendKeyAndPaint(view, Qt::Key_X, QStringLiteral("x"));
+        }
+    } else {
+        for (; keys < kCharacters; ++keys) {
+            const char c = kTyped[keys % int(std::strlen(kTyped))];
+            SendKeyAndPaint(view, KeyOf(c), QString(QLatin1Char(c)));
+        }
+        SendKeyAndPaint(view, Qt::Key_Return, QStringLiteral("\r"));
+        ++keys;
     }
-    SendKeyAndPaint(view, Qt::Key_Return, QStringLiteral("\r"));
-    times[kKey] = typing.ms() / (characters + 1);
+    times[kKey] = typing.ms() / keys;
     if (!korvo)
         return times;
     int steps = 0;
     const CpuTimer undoing;
-    while (SciDirect(handle, S::SCI_GETLENGTH) > untyped && steps <= characters) {
+    while (SciDirect(handle, S::SCI_GETLENGTH) > untyped && steps <= keys) {
         pressAndPaint(view, SciUndo);
         ++steps;
     }
@@ -79,17 +104,21 @@ RoundTimes typeUndoRedo(SciView& view, bool atStart, int characters, bool korvo)
 // line at the end.
 GrowthRounds typeInRounds(SciView& view, bool longLine, bool korvo) {
     std::vector<int> places = {kAtStart, kAtEnd};
-    if (longLine)
+    if (longLine) {
         places.push_back(kIntoLongLine);
-    return GrowthRounds(places, kRounds, [&view, korvo](int place) {
-        return typeUndoRedo(view, place == kAtStart, place == kIntoLongLine ? kLongLine : kCharacters, korvo);
-    });
+        if (korvo)
+            places.push_back(kIntoDeclarations);
+    }
+    return GrowthRounds(places, kRounds, [&view, korvo](int place) { return typeUndoRedo(view, Place(place), korvo); });
 }
 
 // A press of Undo or Redo takes back or puts again what keys typed on a
 // line: it parses that line and colours it, where a key colours it, and
-// paints the same. It costs at most twice a key at the same place.
+// paints the same. It costs at most twice a key at the same place; in a
+// long line, where the component's laying out of the line outweighs all
+// else for a key and a press alike, no more than a fifth above a key.
 constexpr double kPressPerKeyGoal = 2.0;
+constexpr double kLongLinePressPerKeyGoal = 1.2;
 
 void printPresses(const GrowthRounds& korvo, long lines, bool longLine) {
     for (const auto& [step, name] : {std::pair{kUndo, "Undo"}, std::pair{kRedo, "Redo"}}) {
@@ -103,14 +132,16 @@ void printPresses(const GrowthRounds& korvo, long lines, bool longLine) {
                        "a press of Undo or Redo costs more than the keys whose text it gives back");
         if (!longLine)
             continue;
-        const QByteArray along = QStringLiteral("  %1 in a %2-character line / a %3-character line   %4 ms a press")
-                                     .arg(QLatin1String(name))
-                                     .arg(kLongLine)
-                                     .arg(kCharacters)
-                                     .arg(korvo.medianMs(kIntoLongLine, step), 0, 'f', 3)
-                                     .toUtf8();
-        PrintGrowthGoal(along.constData(), korvo.growth(kAtEnd, kIntoLongLine, step), double(kLongLine) / kCharacters,
-                        "Undo and Redo in a long line (a data table, a long string) cost more than its length asks");
+        for (const auto& [place, shape] : {std::pair{kIntoLongLine, "a sum"}, std::pair{kIntoDeclarations, "declarations"}}) {
+            const QByteArray along = QStringLiteral("  %1 in a %2-character line of %3 / a key there   %4 ms a press")
+                                         .arg(QLatin1String(name))
+                                         .arg(kLongLine)
+                                         .arg(QLatin1String(shape))
+                                         .arg(korvo.medianMs(place, step), 0, 'f', 3)
+                                         .toUtf8();
+            PrintRatioGoal(along.constData(), korvo.ratio(place, step, kKey), kLongLinePressPerKeyGoal,
+                           "Undo and Redo in a long line (a data table) cost more than the keys whose text they give back");
+        }
     }
 }
 
@@ -131,7 +162,7 @@ void PrintTypingTimes(const QString& path, const QByteArray& text, const QByteAr
                                .toUtf8();
     PrintGrowthGoal(end.constData(), korvo.growth(kAtStart, kAtEnd), 1, "typing slows down as the caret goes down the file");
     if (longLine) {
-        // The line is three times the one typed at the end.
+        // Keys at the end of the long line, against keys making a line at the end.
         const QByteArray along = QStringLiteral("typing into a %1-character line   %2 ms of CPU a key, / a %3-character line")
                                      .arg(kLongLine)
                                      .arg(korvo.medianMs(kIntoLongLine), 0, 'f', 3)

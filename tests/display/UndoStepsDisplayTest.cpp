@@ -147,6 +147,20 @@ TEST_F(UndoStepsDisplay, OneCtrlZAfterAPasteALineCommandOrACompletionGivesBackTh
     }
 }
 
+// Words typed over the text in overtype undo as typed in insert mode: one
+// Ctrl+Z takes back the last word with the blank before it, in every kind
+// of line end.
+TEST_F(UndoStepsDisplay, OneCtrlZAfterWordsTypedInOvertypeTakesBackTheLastWord) {
+    const QString keys = QStringLiteral("ctrl+Home Down Insert h e l l o space w o r l d Insert ctrl+z");
+    for (const LineEnds kind : {LineEnds::Lf, LineEnds::CrLf, LineEnds::LoneCr, LineEnds::Mixed, LineEnds::MixedLoneCr}) {
+        SCOPED_TRACE(LineEndsName(kind));
+        const QByteArray opened = WithLineEnds("Print 1\nalpha = 1 + 2 + 3\nPrint 2\n\n", kind);
+        const QString shot = kind == LineEnds::Lf ? QStringLiteral("UndoStepsDisplay-overtype") : QString();
+        EXPECT_EQ(savedAfter(opened, keys, shot).toStdString(),
+                  WithLineEnds("Print 1\nhello = 1 + 2 + 3\nPrint 2\n\n", kind).toStdString());
+    }
+}
+
 // A snippet double-clicked in after typing, Backspace, a line's deletion or
 // Ctrl+X is a step of its own: one Ctrl+Z gives back the text shown before it.
 TEST_F(SnippetUndoDisplay, OneCtrlZAfterADoubleClickedSnippetGivesBackTheTextShownBeforeIt) {

@@ -15,8 +15,10 @@
 #include "language/complete/CompletionFlags.h"
 #include "language/editing/BraceHighlight.h"
 #include "language/lexer/CharTables.h"
+#include "language/lexer/Lexer.h"
 #include "language/model/ScopeQueries.h"
 #include "language/parser/OwnEdits.h"
+#include "language/parser/LineStatements.h"
 #include "language/parser/Parser.h"
 #include "language/parser/Unparse.h"
 #include "platform/Host.h"
@@ -25,7 +27,10 @@
 
 #include <QScopedValueRollback>
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +50,17 @@ bool gEndWaitCursorPending = false;
 
 constexpr long kManyLines = 10;
 
+// The character of a key's text; -1 for a key whose text is none or more than one.
+int typedCharacter(const QByteArray& keyText) {
+    return keyText.size() == 1 ? static_cast<unsigned char>(keyText[0]) : -1;
+}
+
+// A key of a printable character, which types in overtype over the one at the caret.
+bool overtypes(const QByteArray& keyText) {
+    const int typed = typedCharacter(keyText);
+    return SciGetOvertype() && typed >= ' ' && typed != 0x7f;
+}
+
 bool hasMarker(long line, int marker) {
     return SciMarkerGet(line) & markerMask(marker);
 }
@@ -52,6 +68,34 @@ bool hasMarker(long line, int marker) {
 // The line's last parse put a declaration or a scope boundary into the model.
 bool declaresOrBounds(long line) {
     return SciMarkerGet(line) & kRecordMarkers;
+}
+
+// What a line's text declares, as the model keeps it: each declaration's
+// kind and its name with the suffix, type and size written after it, up to
+// its value or the next one. None for a line that bounds a scope, whose
+// lines below stand in another scope when it changes.
+std::optional<QStringList> declarationsOf(const QByteArray& text) {
+    const int count = TokenizeLine(text);
+    const LineStatements statements = ReadLineStatements(count);
+    if (!statements.boundaries.empty())
+        return std::nullopt;
+    QStringList declared;
+    for (const LineDeclaration& declaration : statements.declarations) {
+        QString written = QString::number(int(declaration.kind));
+        int depth = 0;
+        for (int i = declaration.at; i <= count; ++i) {
+            const int kind = gTokens[i].Kind;
+            if (depth == 0 && i > declaration.at && (kind == ',' || kind == ':' || kind == '='))
+                break;
+            if (kind == '(' || kind == '[')
+                ++depth;
+            else if (kind == ')' || kind == ']')
+                --depth;
+            written += QLatin1Char(' ') + QString::number(kind) + gTokens[i].Text();
+        }
+        declared.append(written);
+    }
+    return declared;
 }
 
 // The wait cursor stacks: it starts once, however many changes come before the update.
@@ -129,6 +173,20 @@ void cSubclass::groupUserEdit(KeyRun run, long runEnd, bool goesOn) {
     mKeyRunStep = EditUndoSteps();
 }
 
+// Typing goes on in one undo step but for the first blank of a run and
+// any other character that is no part of a name.
+bool cSubclass::typingGoesOn(int typed, long position) const {
+    if (typed < 0 || position != mKeyRunEnd)
+        return false;
+    return typed == ' ' ? mLastTypedBlank : gIsIdentChar[typed];
+}
+
+bool cSubclass::overtypesOnTheTypingRun(const QByteArray& keyText) const {
+    return overtypes(keyText) && SciGetSelections() == 1 && SciGetSelectionStart() == SciGetSelectionEnd() &&
+           gUndoGroupOpen && mKeyRun == KeyRun::Typing && mKeyRunStep == EditUndoSteps() &&
+           typingGoesOn(typedCharacter(keyText), SciGetCurrentPos());
+}
+
 void cSubclass::modified(const SciNotification& scn) {
     if (gIgnoreSciModified)
         return;
@@ -161,8 +219,12 @@ void cSubclass::beforeDeletion(long startLine, long endLine, const SciNotificati
     if (!mLastOperationUndoRedo && !mSplittingLineBreaks) {
         const QByteArray key = pressedKeyText();
         const bool keyDeletion = startLine == endLine && scn.length == 1 && (key == "\b" || key == "\x7f");
-        groupUserEdit(keyDeletion ? KeyRun::Deleting : KeyRun::None, scn.position,
-                      keyDeletion && (scn.position == mKeyRunEnd || scn.position + 1 == mKeyRunEnd));
+        // A key typed in overtype takes out the character at the caret
+        // first: that goes with the character it types, one edit of the key's.
+        const bool overtyped = overtypes(key) && startLine == endLine && scn.position == SciGetCurrentPos();
+        if (!overtyped)
+            groupUserEdit(keyDeletion ? KeyRun::Deleting : KeyRun::None, scn.position,
+                          keyDeletion && (scn.position == mKeyRunEnd || scn.position + 1 == mKeyRunEnd));
     }
     if ((scn.modificationType & S::SC_PERFORMED_USER) && !mSplittingLineBreaks) {
         gRecordPositionPending = true;
@@ -203,17 +265,10 @@ void cSubclass::beforeDeletionOfLines(long startLine, long endLine) {
 void cSubclass::beforeInsertion(long startLine, const SciNotification& scn) {
     if (!mLastOperationUndoRedo && !mSplittingLineBreaks) {
         // A typed character is known from its key; what else arrives in one piece is no typing.
-        const QByteArray key = pressedKeyText();
-        const int typed = scn.length == 1 && key.size() == 1 ? static_cast<unsigned char>(key[0]) : -1;
-        // Typing goes on in one undo step but for the first blank of a run
-        // and any other character that is no part of a name.
-        bool goesOn = typed >= 0 && scn.position == mKeyRunEnd;
-        if (typed == ' ') {
-            goesOn = goesOn && mLastTypedBlank;
-        } else {
+        const int typed = scn.length == 1 ? typedCharacter(pressedKeyText()) : -1;
+        const bool goesOn = typingGoesOn(typed, scn.position);
+        if (typed != ' ')
             mLastTypedBlank = false;
-            goesOn = goesOn && typed >= 0 && gIsIdentChar[typed];
-        }
         groupUserEdit(typed >= 0 ? KeyRun::Typing : KeyRun::None, scn.position + 1, goesOn);
     }
     if (UnparsedLine >= 0 && UnparsedLine != startLine) {
@@ -339,11 +394,12 @@ void cSubclass::updateUI() {
     // inside a paint, and a marker put on and taken off again would have the
     // component paint the whole view anew (it draws markers in the text too).
     long released = -1;
-    bool releasedDeclared = false;
+    std::optional<QStringList> declaredBefore = QStringList();
     const long restyleFrom = mOldStartLine;
     const bool constructsChanged = gConstructsChanged;
     if (UnparsedLine >= 0 && (UnparsedLine != line || mLastOperationUndoRedo)) {
-        releasedDeclared = declaresOrBounds(UnparsedLine);
+        if (mLastOperationUndoRedo && declaresOrBounds(UnparsedLine))
+            declaredBefore = declarationsOf(UnparsedText);
         releaseUnparsedLine(UnparsedLine);
         if (hasMarker(UnparsedLine, MARKER_REPARSE))
             SetStopErrorLog(11443);
@@ -357,11 +413,15 @@ void cSubclass::updateUI() {
     if (!ParseNeeded.isEmpty() || released >= 0) {
         const bool releasedAlone = ParseNeeded.isEmpty();
         drainParseQueue(true, released);
-        // An Undo or a Redo within a line that declares nothing, before or
-        // after, leaves the code model as it was and changes the colours of
-        // that line alone: it is coloured now, within the paint of its
-        // change, instead of every line shown and the code explorer anew.
-        if (mLastOperationUndoRedo && releasedAlone && !releasedDeclared && !declaresOrBounds(released)) {
+        // An Undo or a Redo within a line that declares the same before and
+        // after (nothing, or the same names of the same types) leaves the
+        // code model as it was and changes the colours of that line alone:
+        // it is coloured now, within the paint of its change, instead of
+        // every line shown and the code explorer anew.
+        const auto declaredNow = [released] {
+            return declaresOrBounds(released) ? declarationsOf(SciGetLineText(released)) : QStringList();
+        };
+        if (mLastOperationUndoRedo && releasedAlone && declaredBefore && declaredBefore == declaredNow()) {
             mOldStartLine = restyleFrom;
             gConstructsChanged = constructsChanged;
             // Its parse left the scope it stands in, which it bounds none of,

@@ -155,7 +155,9 @@ cSubclass* cSubclass::SubclassFromView(const SciView* view) {
 bool cSubclass::eventFilter(QObject* watched, QEvent* event) {
     // Only the active document's view has its edit undo group open.
     const bool active = mFrmDoc && mFrmDoc == gActiveDoc && gSciWndData == mSciWndData;
-    if (active && changesInAGroupOfItsOwn(*event))
+    if (active && changesInAGroupOfItsOwn(*event) &&
+        !(event->type() == QEvent::KeyPress &&
+          overtypesOnTheTypingRun(static_cast<const QKeyEvent*>(event)->text().toLatin1())))
         BeginCommandEditStep();
     const bool filtered = cViewSubclass::eventFilter(watched, event);
     if (active && isBackTab(*event) && BackTabSelectedLines())

@@ -78,6 +78,12 @@ private:
 
     void activated(frmDoc* doc);
     void groupUserEdit(KeyRun run, long runEnd, bool goesOn);
+    // Whether a character typed at the position goes on the keys' typing run.
+    bool typingGoesOn(int typed, long position) const;
+    // A key that types over the character at the caret in overtype and goes
+    // on the typing run: the group the component makes it in joins the run's
+    // undo step, as the same key in insert mode would.
+    bool overtypesOnTheTypingRun(const QByteArray& keyText) const;
     // Closes the edit undo group once the view has been styled since the
     // last update and no line is under edit, unless keys go on typing or
     // deleting at the caret: what the parse of the line and the styling

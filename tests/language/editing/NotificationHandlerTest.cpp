@@ -130,12 +130,26 @@ TEST_F(NotificationHandler, CompleteScopeClosesTheBlockOfTheLineLeft) {
     EXPECT_EQ(text(), "Print 1\r\n");
 }
 
+// In insert mode and in overtype alike, over the text and on past its line's end.
 TEST_F(NotificationHandler, TypingIsUndoneWordByWord) {
     for (const char* typed : {"ab cd", "ab.cd", "ab  cd"}) {
         frmDoc& doc = open("", QString::fromLatin1(typed) + ".bb");
         type(doc, QString::fromLatin1(typed));
         SciUndo();
         EXPECT_EQ(text(), "ab") << typed;
+    }
+    int n = 0;
+    for (const LineEnds kind : {LineEnds::Lf, LineEnds::CrLf, LineEnds::LoneCr, LineEnds::Mixed, LineEnds::MixedLoneCr}) {
+        const QByteArray opened = WithLineEnds("alpha\nPrint 1\n", kind);
+        frmDoc& doc = open(opened, QStringLiteral("overtyped%1.bb").arg(++n));
+        press(doc, Qt::Key_Insert);
+        type(doc, QStringLiteral("ab cdef"));
+        press(doc, Qt::Key_Insert);
+        EXPECT_EQ(text(), WithLineEnds("ab cdef\nPrint 1\n", kind)) << LineEndsName(kind);
+        SciUndo();
+        EXPECT_EQ(text(), WithLineEnds("abpha\nPrint 1\n", kind)) << LineEndsName(kind);
+        SciUndo();
+        EXPECT_EQ(text(), opened) << LineEndsName(kind);
     }
 }
 
@@ -579,8 +593,8 @@ TEST_F(NotificationHandler, OneUndoAfterTypingAndReplaceAllTakesBackTheReplaceme
 }
 
 // An Undo shows at once the colours a fresh open gives the text it leaves:
-// on its own line when no declaration comes or goes, and on every line shown
-// when one does, in every kind of line end.
+// on its own line when no declaration comes, goes or changes its type, and
+// on every line shown when one does, in every kind of line end.
 TEST_F(NotificationHandler, AnUndoShowsTheColoursOfAFreshOpenAtOnce) {
     const auto styles = [](long line) {
         std::vector<int> cells;
@@ -590,7 +604,7 @@ TEST_F(NotificationHandler, AnUndoShowsTheColoursOfAFreshOpenAtOnce) {
     };
     int n = 0;
     for (const LineEnds kind : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Mixed, LineEnds::LoneCr, LineEnds::MixedLoneCr}) {
-        for (const char* typed : {"y = q + 1", "Global q"}) {
+        for (const char* typed : {"y = q + 1", "Global q", "Global q = 1 + 2", "Global q#"}) {
             const std::string what = std::string(typed) + " in " + LineEndsName(kind);
             frmDoc& doc = open(WithLineEnds("x = q\r\nPrint 2\r\n\r\n", kind), QStringLiteral("undone%1.bb").arg(++n));
             SciGotoLine(2);
