@@ -116,8 +116,11 @@ int KorvoProcess::menuOpenedBy(const QString& chord, const QString& shotName) {
     if (!shotName.isEmpty())
         display::saveShot(shotName);
     const int left = windowGeometry(menu).left();
-    display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+    // Escape closes the menu and leaves the menu bar taking the keys; a second
+    // one, given while the menu still holds the keyboard, would be lost.
+    display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
     EXPECT_TRUE(display::waitFor([this] { return shownMenu().isEmpty(); }));
+    display::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
     return left;
 }
 
