@@ -7,6 +7,7 @@
 #include "platform/KorvoError.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 CodeRecordPtr gFoundItem;
@@ -152,10 +153,34 @@ int clsHash::findSlot(int chain, const QString& upperKey, size_t keyHash, Matche
 }
 
 // A view that cannot name the markers of a line leaves the walk over every
-// record of the name to decide.
+// record of the name to decide. A name most often has a record or a few,
+// whose lines are asked one by one: a line declaring a data table holds
+// hundreds of markers, and visiting them all for each of its names costs
+// the square of their number. A name of more records is found through the
+// markers of the line, however many lines declare it.
 template <typename VisitSlot>
 void clsHash::forEachOnLine(const QString& upperKey, int line, const SciHandle& SciWndData, VisitSlot visit) const {
     const size_t keyHash = KeyHash(upperKey);
+    if (line >= 0 && indexes_ && spread()) {
+        constexpr int kFewRecords = 8;
+        std::array<int, kFewRecords> ofName{};
+        int found = 0;
+        for (int slot = ownSlot(upperKey, keyHash); slot && found <= kFewRecords;
+             slot = indexes_->byName.nextOfName(slot, slotNames())) {
+            if (found < kFewRecords)
+                ofName[static_cast<size_t>(found)] = slot;
+            ++found;
+        }
+        if (found <= kFewRecords) {
+            for (int i = 0; i < found; ++i) {
+                const CodeRecord* record = slotAt(ofName[static_cast<size_t>(i)]).record.get();
+                ++examined_;
+                if (record && record->SciWndData == SciWndData && markerLine(*record) == line)
+                    visit(ofName[static_cast<size_t>(i)]);
+            }
+            return;
+        }
+    }
     std::vector<int> handles;
     if (line < 0 || !indexes_ || !SciTrackedMarkersOn(SciWndData, line, handles)) {
         forEachOfName(chainOf(HashCode(upperKey)), upperKey, keyHash, [&](int slot) {

@@ -444,6 +444,33 @@ TEST_F(Hash, TheRecordsStartingWithAWordAreThoseAWalkFindsInItsOrder) {
     }
 }
 
+// One line declaring a data table, each name once, and a name declared on
+// many lines as well: taking each of the line's names out, as an Undo there
+// does, looks at each name's records, not at every marker of the line.
+TEST_F(Hash, RemovingEachNameOfOneLongLineGrowsLinearly) {
+    const auto examined = [](int names) {
+        Document doc(true);
+        const QByteArray text = QByteArray("x\r\n").repeated(20);
+        doc.view.send(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uptr_t>(text.size()), reinterpret_cast<sptr_t>(text.constData()));
+        const SciHandle docH(&doc.view);
+        clsHash table;
+        for (int line = 1; line < 20; ++line)
+            table.Add("many", record("many", doc.mark(line), &doc.view));
+        table.Add("many", record("many", doc.mark(0), &doc.view));
+        for (int i = 0; i < names; ++i)
+            table.Add(QStringLiteral("t%1").arg(i), record(QStringLiteral("t%1").arg(i), doc.mark(0), &doc.view));
+        const std::uint64_t before = clsHash::RecordsExamined();
+        EXPECT_TRUE(table.Remove("MANY", 0, docH));
+        for (int i = names - 1; i >= 0; --i)
+            EXPECT_TRUE(table.Remove(QStringLiteral("T%1").arg(i), 0, docH));
+        EXPECT_EQ(table.Count(), 19);
+        EXPECT_TRUE(table.ItemHandle("many", 19, docH));
+        return clsHash::RecordsExamined() - before;
+    };
+    const std::uint64_t small = examined(200);
+    EXPECT_LE(examined(2000), small * 15);
+}
+
 // Names that differ by their digits share a few long chains: Replace All
 // over a declaration a line forgets and adds each of them again, and the
 // records compared for that grow with the names, not with their square.
